@@ -1,0 +1,50 @@
+#include "platform/core/behaviour.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/node.h"
+
+namespace rt {
+
+Behaviour::~Behaviour() = default;
+
+Engine& Behaviour::engine() const {
+    return *node_->engine();
+}
+
+void Behaviour::startSequence(TimedSequence seq) {
+    if (destroyed_ || seq.done()) return;
+    auto h = seq.handle();
+    Engine* e = node_ ? node_->engine() : nullptr;
+    if (e) h.promise().frameCounter = &e->frameCounterRef();
+    sequences_.push_back(std::move(seq));
+    h.resume();  // the first step runs inside this call
+    if (h.promise().error && e) e->log("a timed sequence of " + className_ + " failed");
+}
+
+int Behaviour::runningSequences() const {
+    int n = 0;
+    for (auto& s : sequences_)
+        if (!s.done()) ++n;
+    return n;
+}
+
+void Behaviour::tickSequences(double scaledDt, std::uint64_t frame) {
+    // Index loop: a step may start new sequences on this behaviour, which grows the vector.
+    // New ones began in this frame and are not ticked until the next.
+    for (size_t i = 0; i < sequences_.size() && !destroyed_; ++i) {
+        auto h = sequences_[i].handle();
+        if (!h || h.done()) continue;
+        auto& p = h.promise();
+        if (p.suspendedAt >= frame) continue;
+        if (p.timed) {
+            p.waitLeft -= scaledDt;
+            if (p.waitLeft > 1e-7) continue;
+        }
+        h.resume();
+        if (p.error && node_ && node_->engine())
+            node_->engine()->log("a timed sequence of " + className_ + " failed");
+    }
+    std::erase_if(sequences_, [](const TimedSequence& s) { return s.done(); });
+}
+
+}  // namespace rt

@@ -1,0 +1,79 @@
+#pragma once
+// Behaviour: the base class of every controller attached to a node.
+//
+// Lifecycle, in the order the engine calls it:
+//   awake()        once, when the node is first active in the scene. Behaviours placed by a
+//                  call (a scene load, a template copy, showing a node) come alive after that
+//                  call has finished, in tree order. A behaviour added to a live node comes
+//                  alive at once.
+//   start()        once, before the behaviour's first update, if it is enabled.
+//   update(dt)     every frame while enabled and its node is active; dt is scaled time.
+//   onPointerDown / onPointerHeld (every frame while held) / onPointerUp
+//                  when the player presses an object with a trigger area.
+//   onTriggerEnter / onTriggerLeave(other)
+//                  after the physics step, when another trigger area starts or stops touching
+//                  this node's area.
+//   onDestroy()    when the node is removed (at once or at the end of the frame), or when the
+//                  scene it lives in is replaced. Its sequences stop with it.
+// Subclasses override these hooks and add no virtual functions of their own.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/observer.h"
+#include "platform/core/sequence.h"
+
+namespace rt {
+
+class Node;
+class Engine;
+
+class Behaviour : public Observable {
+  public:
+    Behaviour() = default;
+    /// A copy (for a copied node) starts fresh: not alive, no sequences, not attached.
+    Behaviour(const Behaviour& o) : Observable(o), enabled(o.enabled) {}
+    Behaviour& operator=(const Behaviour&) = delete;
+    ~Behaviour() override;
+
+    bool enabled = true;
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void onPointerDown() {}
+    virtual void onPointerHeld() {}
+    virtual void onPointerUp() {}
+    virtual void onTriggerEnter(Node& /*other*/) {}
+    virtual void onTriggerLeave(Node& /*other*/) {}
+    virtual void onDestroy() {}
+
+    /// The registered class name ("GameManager"), set when the behaviour is made by the registry.
+    const std::string& className() const { return className_; }
+
+    Node& node() const { return *node_; }
+    Engine& engine() const;
+    bool alive() const { return awoken_ && !destroyed_; }
+    bool destroyed() const { return destroyed_; }
+
+    /// Starts a sequence owned by this behaviour; its first step runs before this returns.
+    void startSequence(TimedSequence seq);
+    int runningSequences() const;
+
+  private:
+    friend class Engine;
+    friend class Node;
+    friend class Registry;
+    void tickSequences(double scaledDt, std::uint64_t frame);
+    void stopSequences() { sequences_.clear(); }
+
+    Node* node_ = nullptr;
+    std::string className_;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<TimedSequence> sequences_;
+};
+
+}  // namespace rt

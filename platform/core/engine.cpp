@@ -1,0 +1,540 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/core/audio_out.h"
+#include "platform/core/physics_stepper.h"
+
+namespace rt {
+
+namespace {
+// A finger that moves farther than this between press and release is swiping, not tapping.
+constexpr float kSwipeSlop = 24.0f;
+// A swipe of this share of a page turns it.
+constexpr float kSwipeTurn = 0.15f;
+// How fast a paged view eases to its page: the share of the distance covered per second.
+constexpr float kPageEaseRate = 14.0f;
+
+bool contains(const Node& n, Vec2 p) {
+    Vec3 c = n.canvasPosition();
+    Vec2 s = n.worldScale();
+    Vec2 r = n.rectSize();
+    float hw = std::abs(r.x * s.x) / 2, hh = std::abs(r.y * s.y) / 2;
+    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+bool triggerContains(const Node& n, Vec2 p) {
+    Vec3 c = n.canvasPosition();
+    Vec2 s = n.worldScale();
+    const TriggerArea& t = *n.trigger;
+    float cx = c.x + t.offset.x * s.x, cy = c.y + t.offset.y * s.y;
+    float hw = std::abs(t.size.x * s.x) / 2, hh = std::abs(t.size.y * s.y) / 2;
+    return p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh;
+}
+
+template <class F>
+bool visit(Node& n, bool activeOnly, F& fn) {
+    if (activeOnly && !n.activeSelf()) return true;
+    if (!fn(n)) return false;
+    // Index loop: a visitor must not change the tree, but children() may be read freely.
+    for (auto& c : n.children())
+        if (!visit(*c, activeOnly, fn)) return false;
+    return true;
+}
+}  // namespace
+
+Engine::Engine(const Registry& registry, ContentStore& content, LogFn log)
+    : registry_(registry), content_(content), log_(std::move(log)) {}
+
+Engine::~Engine() {
+    // Tear the world down as a scene change would, so onDestroy runs and refs clear.
+    for (auto& r : sceneRoots_) destroyNow(*r, false);
+    for (auto& r : persistentRoots_) destroyNow(*r, false);
+    sceneRoots_.clear();
+    persistentRoots_.clear();
+    graveyard_.clear();
+}
+
+void Engine::log(const std::string& line) const {
+    if (log_) log_(line);
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool Engine::loadScene(const std::string& name) {
+    if (!content_.scene(name)) {
+        log("scene \"" + name + "\" cannot be loaded");
+        return false;
+    }
+    if (inFrame_ || invokeDepth_ > 0) {
+        scheduledLoad_ = name;
+        return true;
+    }
+    applyLoad(name);
+    return true;
+}
+
+void Engine::runScheduledLoad() {
+    if (scheduledLoad_.empty()) return;
+    std::string name = std::move(scheduledLoad_);
+    scheduledLoad_.clear();
+    applyLoad(name);
+}
+
+void Engine::applyLoad(const std::string& name) {
+    const Prototype* proto = content_.scene(name);
+    if (!proto) return;
+    auto old = std::move(sceneRoots_);
+    sceneRoots_.clear();
+    for (auto& r : old) {
+        destroyNow(*r, false);
+        graveyard_.push_back(std::move(r));
+    }
+    if (physics_) physics_->clear();
+    pressTarget_ = nullptr;
+    dragTarget_ = nullptr;
+    swipeView_ = nullptr;
+    pressedLast_ = nullptr;
+    sceneName_ = name;
+    invoke([&] {
+        for (auto& r : proto->roots) addRoot(cloneTree(*r, registry_));
+    });
+}
+
+void Engine::markPersistent(Node& n) {
+    if (n.persistent_) return;
+    std::unique_ptr<Node> self = n.parent() ? n.detach() : takeRoot(n);
+    if (!self) return;
+    self->persistent_ = true;
+    persistentRoots_.push_back(std::move(self));
+}
+
+std::vector<Node*> Engine::roots() const {
+    std::vector<Node*> out;
+    for (auto& r : sceneRoots_) out.push_back(r.get());
+    for (auto& r : persistentRoots_) out.push_back(r.get());
+    return out;
+}
+
+Node& Engine::addRoot(std::unique_ptr<Node> n) {
+    Node& ref = *n;
+    sceneRoots_.push_back(std::move(n));
+    ref.attachEngine(this);
+    if (ref.activeSelf()) nodeBecameActive(ref);
+    return ref;
+}
+
+std::unique_ptr<Node> Engine::takeRoot(Node& n) {
+    for (auto* list : {&sceneRoots_, &persistentRoots_}) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            if (it->get() == &n) {
+                std::unique_ptr<Node> self = std::move(*it);
+                list->erase(it);
+                return self;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- look-up
+
+void Engine::forEachNode(bool activeOnly, const std::function<bool(Node&)>& fn) const {
+    for (auto& r : sceneRoots_)
+        if (!visit(*r, activeOnly, fn)) return;
+    for (auto& r : persistentRoots_)
+        if (!visit(*r, activeOnly, fn)) return;
+}
+
+Node* Engine::find(const std::string& name) const {
+    Node* out = nullptr;
+    forEachNode(true, [&](Node& n) {
+        if (n.name == name) out = &n;
+        return out == nullptr;
+    });
+    return out;
+}
+
+Node* Engine::findAny(const std::string& name) const {
+    Node* out = nullptr;
+    forEachNode(false, [&](Node& n) {
+        if (n.name == name) out = &n;
+        return out == nullptr;
+    });
+    return out;
+}
+
+Behaviour* Engine::findBehaviour(const std::string& className) const {
+    Behaviour* out = nullptr;
+    forEachNode(true, [&](Node& n) {
+        out = n.behaviourOfClass(className);
+        return out == nullptr;
+    });
+    return out;
+}
+
+// ---------------------------------------------------------------- life and death
+
+void Engine::registerNode(Node& n) {
+    n.id_ = nextId_++;
+    if (n.audio) n.audio->id = static_cast<unsigned>(n.id_);
+}
+
+void Engine::nodeBecameActive(Node& n) {
+    queueAwake(n);
+    if (invokeDepth_ == 0) flushAwake();
+}
+
+void Engine::queueAwake(Node& n) {
+    if (!n.activeSelf()) return;
+    for (auto& b : n.behaviours())
+        if (!b->awoken_ && !b->destroyed_) awakeQueue_.emplace_back(b.get());
+    if (n.audio && n.audio->playOnAwake) playQueue_.emplace_back(&n);
+    for (auto& c : n.children()) queueAwake(*c);
+}
+
+void Engine::flushAwake() {
+    if (flushing_) return;
+    flushing_ = true;
+    // Index loops: an awake may show or place nodes, which appends to the queues.
+    for (size_t i = 0; i < awakeQueue_.size(); ++i) {
+        Behaviour* b = awakeQueue_[i].get();
+        if (!b || b->awoken_ || b->destroyed_ || !b->node().activeInHierarchy()) continue;
+        b->awoken_ = true;
+        invoke([b] { b->awake(); });
+    }
+    awakeQueue_.clear();
+    for (size_t i = 0; i < playQueue_.size(); ++i) {
+        Node* n = playQueue_[i].get();
+        if (n && audio_ && n->audio && n->activeInHierarchy()) audio_->play(*n->audio);
+    }
+    playQueue_.clear();
+    flushing_ = false;
+}
+
+void Engine::invoke(const std::function<void()>& fn) {
+    ++invokeDepth_;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log(std::string("error: ") + e.what());
+    }
+    --invokeDepth_;
+    if (invokeDepth_ == 0) {
+        flushAwake();
+        if (!inFrame_) runScheduledLoad();
+    }
+}
+
+Node* Engine::instantiate(const Node& original, Node* parent) {
+    auto copy = cloneTree(original, registry_);
+    Node* raw = copy.get();
+    if (parent)
+        parent->addChild(std::move(copy));
+    else
+        addRoot(std::move(copy));
+    return raw;
+}
+
+Node* Engine::instantiateTemplate(const std::string& path, Node* parent) {
+    const Prototype* t = content_.templ(path);
+    if (!t || t->roots.empty()) {
+        log("template \"" + path + "\" cannot be loaded");
+        return nullptr;
+    }
+    return instantiate(*t->roots.front(), parent);
+}
+
+void Engine::destroy(Node& n) {
+    if (n.destroyed_ || n.pendingDestroy_) return;
+    n.pendingDestroy_ = true;
+    endOfFrame_.emplace_back(&n);
+}
+
+void Engine::destroyImmediate(Node& n) {
+    destroyNow(n, true);
+}
+
+void Engine::destroyNow(Node& n, bool detachIt) {
+    if (n.destroyed_) return;
+    finishDestroy(n);
+    if (!detachIt) return;
+    std::unique_ptr<Node> self = n.parent() ? n.detach() : takeRoot(n);
+    if (self) graveyard_.push_back(std::move(self));
+}
+
+void Engine::finishDestroy(Node& n) {
+    n.destroyed_ = true;
+    for (auto& b : n.behaviours()) {
+        if (b->destroyed_) continue;
+        b->destroyed_ = true;
+        if (b->awoken_) invoke([&] { b->onDestroy(); });
+        b->releaseObservers();
+    }
+    for (auto& c : n.children()) finishDestroy(*c);
+    if (n.audio && audio_) audio_->release(*n.audio);
+    n.releaseObservers();
+}
+
+void Engine::flushGraveyard() {
+    // Sequences of removed behaviours are destroyed here, outside any of their own steps.
+    graveyard_.clear();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::step(float dt) {
+    ++frame_;
+    inFrame_ = true;
+    const float scaled = dt * timeScale;
+    time_ += scaled;
+    unscaledTime_ += dt;
+
+    startBehaviours();
+    handleInput();
+    updateBehaviours(scaled);
+    updatePages(dt);
+    tickSequences(scaled);
+    if (physics_) physics_->step(*this, scaled);
+
+    auto removals = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& r : removals)
+        if (Node* n = r.get()) destroyNow(*n, true);
+    runScheduledLoad();
+    inFrame_ = false;
+    flushGraveyard();
+}
+
+void Engine::collectBehaviours(std::vector<Behaviour*>& out) const {
+    out.clear();
+    forEachNode(true, [&](Node& n) {
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+        return true;
+    });
+}
+
+void Engine::startBehaviours() {
+    // Removed behaviours stay in memory until the end of the frame, so the snapshot's pointers
+    // stay valid; a behaviour removed or hidden during these loops is skipped.
+    collectBehaviours(scratch_);
+    for (Behaviour* b : scratch_) {
+        if (b->started_ || !b->awoken_ || b->destroyed_ || !b->enabled) continue;
+        if (!b->node().activeInHierarchy()) continue;
+        b->started_ = true;
+        invoke([b] { b->start(); });
+    }
+}
+
+void Engine::updateBehaviours(float dt) {
+    collectBehaviours(scratch_);
+    for (Behaviour* b : scratch_) {
+        if (!b->started_ || b->destroyed_ || !b->enabled || !b->node().activeInHierarchy())
+            continue;
+        invoke([b, dt] { b->update(dt); });
+    }
+}
+
+void Engine::tickSequences(float dt) {
+    collectBehaviours(scratch_);
+    for (Behaviour* b : scratch_) {
+        if (b->destroyed_ || b->sequences_.empty()) continue;
+        invoke([b, dt, this] { b->tickSequences(dt, frame_); });
+    }
+}
+
+int Engine::liveSequences() const {
+    int n = 0;
+    forEachNode(false, [&](Node& node) {
+        for (auto& b : node.behaviours()) n += b->runningSequences();
+        return true;
+    });
+    return n;
+}
+
+void Engine::updatePages(float dt) {
+    forEachNode(true, [&](Node& n) {
+        if (!n.pages) return true;
+        PagedScrollView& p = *n.pages;
+        Node* content = p.content.get();
+        if (!content) return true;
+        if (!(swiping_ && swipeView_.get() == &n)) {
+            float target = static_cast<float>(p.page);
+            float k = std::min(1.0f, dt * kPageEaseRate);
+            p.scroll += (target - p.scroll) * k;
+            if (std::abs(target - p.scroll) < 0.001f) p.scroll = target;
+        }
+        content->localPosition.x = -p.scroll * p.pageWidth;
+        if (Node* ind = p.indicator.get())
+            for (int i = 0; i < ind->childCount(); ++i)
+                if (ind->child(i)->image)
+                    ind->child(i)->image->color = i == p.page ? p.dotOn : p.dotOff;
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- input
+
+bool Engine::canPress(const Node& n) const {
+    return n.button && n.button->enabled && n.button->interactable && n.activeInHierarchy();
+}
+
+bool Engine::press(Node& button) {
+    if (!canPress(button)) return false;
+    pressedLast_ = &button;
+    auto bindings = button.button->onClick;  // a handler may change the button
+    for (auto& b : bindings) callHandler(b, button);
+    return true;
+}
+
+void Engine::callHandler(const ButtonBinding& binding, Node& button) {
+    Behaviour* target = binding.target ? binding.target->behaviourOfClass(binding.className)
+                                       : findBehaviour(binding.className);
+    const ClassInfo* info = registry_.find(binding.className);
+    const HandlerInfo* h = info ? info->handler(binding.handler) : nullptr;
+    if (!target || !h) {
+        log("button " + button.path() + ": no live " + binding.className + " for " +
+            binding.handler);
+        return;
+    }
+    invoke([&] { h->call(*target); });
+}
+
+Node* Engine::buttonAt(Vec2 p) const {
+    // The top-most node that takes taps (a picture or a button) decides; a tap on a picture
+    // inside a button goes to that button, and a picture over a button shields it.
+    Node* top = nullptr;
+    forEachNode(true, [&](Node& n) {
+        bool target = n.button || (n.image && n.image->raycast);
+        if (target && contains(n, p)) top = &n;
+        return true;
+    });
+    for (Node* n = top; n; n = n->parent())
+        if (n->button) return canPress(*n) ? n : nullptr;
+    return nullptr;
+}
+
+Node* Engine::draggableAt(Vec2 p) const {
+    Node* top = nullptr;
+    forEachNode(true, [&](Node& n) {
+        if (n.trigger && n.trigger->enabled && !n.behaviours().empty() && triggerContains(n, p))
+            top = &n;
+        return true;
+    });
+    return top;
+}
+
+Node* Engine::pagedViewAt(Vec2 p) const {
+    Node* top = nullptr;
+    forEachNode(true, [&](Node& n) {
+        if (n.pages && n.pages->enabled && contains(n, p)) top = &n;
+        return true;
+    });
+    return top;
+}
+
+std::vector<Node*> Engine::pressableButtons() const {
+    std::vector<Node*> out;
+    forEachNode(true, [&](Node& n) {
+        if (canPress(n)) out.push_back(&n);
+        return true;
+    });
+    return out;
+}
+
+std::vector<Node*> Engine::draggables() const {
+    std::vector<Node*> out;
+    forEachNode(true, [&](Node& n) {
+        if (n.trigger && n.trigger->enabled && !n.behaviours().empty()) out.push_back(&n);
+        return true;
+    });
+    return out;
+}
+
+void Engine::pointerDown(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Down, at});
+}
+void Engine::pointerMove(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Move, at});
+}
+void Engine::pointerUp(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Up, at});
+}
+
+void Engine::handleInput() {
+    bool heldBefore = pointerDown_ && dragTarget_;
+    while (!pointerEvents_.empty()) {
+        PointerEvent e = pointerEvents_.front();
+        pointerEvents_.pop_front();
+        pointer_ = e.at;
+        switch (e.kind) {
+            case PointerEvent::Down: {
+                pointerDown_ = true;
+                pointerStart_ = e.at;
+                swiping_ = false;
+                swipeView_ = pagedViewAt(e.at);
+                pressTarget_ = buttonAt(e.at);
+                dragTarget_ = pressTarget_ ? nullptr : draggableAt(e.at);
+                heldBefore = false;
+                if (Node* d = dragTarget_.get())
+                    for (auto& b : d->behaviours())
+                        if (b->alive()) invoke([&] { b->onPointerDown(); });
+                break;
+            }
+            case PointerEvent::Move: {
+                if (!pointerDown_) break;
+                Node* view = swipeView_.get();
+                float dx = e.at.x - pointerStart_.x;
+                if (view && !dragTarget_ && (swiping_ || std::abs(dx) > kSwipeSlop)) {
+                    swiping_ = true;
+                    pressTarget_ = nullptr;
+                    view->pages->scroll = view->pages->page - dx / view->pages->pageWidth;
+                }
+                break;
+            }
+            case PointerEvent::Up: {
+                if (!pointerDown_) break;
+                pointerDown_ = false;
+                if (Node* view = swipeView_.get(); view && swiping_) {
+                    float dx = e.at.x - pointerStart_.x;
+                    float turn = view->pages->pageWidth * kSwipeTurn;
+                    if (dx < -turn)
+                        view->pages->goTo(view->pages->page + 1);
+                    else if (dx > turn)
+                        view->pages->goTo(view->pages->page - 1);
+                }
+                swiping_ = false;
+                swipeView_ = nullptr;
+                if (Node* d = dragTarget_.get()) {
+                    for (auto& b : d->behaviours())
+                        if (b->alive()) invoke([&] { b->onPointerUp(); });
+                } else if (Node* t = pressTarget_.get(); t && buttonAt(e.at) == t) {
+                    press(*t);
+                }
+                dragTarget_ = nullptr;
+                pressTarget_ = nullptr;
+                break;
+            }
+        }
+    }
+    if (heldBefore && pointerDown_)
+        if (Node* d = dragTarget_.get())
+            for (auto& b : d->behaviours())
+                if (b->alive()) invoke([&] { b->onPointerHeld(); });
+}
+
+void Engine::dispatchTrigger(Node& self, Node& other, bool enter) {
+    for (auto& b : self.behaviours()) {
+        if (!b->alive()) continue;
+        invoke([&] {
+            if (enter)
+                b->onTriggerEnter(other);
+            else
+                b->onTriggerLeave(other);
+        });
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,210 @@
+#pragma once
+// Engine: the live game world and its frame loop.
+//
+// One frame, in this order:
+//   1. start      start() for live behaviours that have not started yet, in tree order
+//   2. input      pointer events queued since the last frame are handled; a held object gets
+//                 onPointerHeld
+//   3. updates    update(scaled dt) for every enabled behaviour of an active node, in tree order
+//   4. sequences  timed waits advance by scaled dt; sequences whose wait ended run their next step
+//   5. physics    bodies move, then trigger contacts of that step are delivered
+//   6. removals   nodes removed "at the end of the frame" go, then a requested scene load runs
+// Behaviours start before they can be pressed; input comes before updates so that a press is
+// seen by the same frame's updates; contacts come after
+// the step so no callback ever changes the physics world while it is stepping. Removal is
+// last so a behaviour may remove its own node from any of its handlers.
+//
+// Time scale multiplies the delta time of updates, waits and physics. It never stops presses:
+// a paused game still takes taps on its pause panel.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/content.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+#include "platform/core/registry.h"
+
+namespace rt {
+
+class AudioOut;
+class PhysicsStepper;
+class PrefStore;
+class Services;
+
+class Engine {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    Engine(const Registry& registry, ContentStore& content, LogFn log = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- what the engine is connected to (owned elsewhere, set before the first scene) ---
+    void setServices(Services* s) { services_ = s; }
+    void setPrefs(PrefStore* p) { prefs_ = p; }
+    void setAudio(AudioOut* a) { audio_ = a; }
+    void setPhysics(PhysicsStepper* p) { physics_ = p; }
+    Services& services() const { return *services_; }
+    PrefStore& prefs() const { return *prefs_; }
+    AudioOut* audio() const { return audio_; }
+    ContentStore& content() const { return content_; }
+    const Registry& registry() const { return registry_; }
+    void log(const std::string& line) const;
+
+    // --- scenes ---
+    /// Loads the scene NAME, replacing the one on show (nodes marked persistent stay). Called
+    /// during a frame it runs at the end of that frame; otherwise at once. False when the scene
+    /// does not exist (the scene on show stays, and the log says why).
+    bool loadScene(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    /// Keeps a root-level node (moved to the root if it is not one) alive across scene loads.
+    void markPersistent(Node& n);
+    /// Scene roots first, then persistent roots, in order.
+    std::vector<Node*> roots() const;
+
+    // --- look-up ---
+    /// The first active node named `name`, depth first in scene order; hidden nodes and
+    /// everything under them are skipped.
+    Node* find(const std::string& name) const;
+    /// The same, hidden nodes included.
+    Node* findAny(const std::string& name) const;
+    /// The first behaviour of that registered class on an active node.
+    Behaviour* findBehaviour(const std::string& className) const;
+    template <class T>
+    T* find() const {
+        T* out = nullptr;
+        forEachNode(true, [&](Node& n) {
+            if (!out) out = n.get<T>();
+            return out == nullptr;
+        });
+        return out;
+    }
+    /// Visits nodes depth first in scene order; `activeOnly` skips hidden subtrees. The visitor
+    /// returns false to stop.
+    void forEachNode(bool activeOnly, const std::function<bool(Node&)>& visit) const;
+
+    // --- creation and removal ---
+    /// Places a copy of `original` (a live node or a template root) under `parent` (or at the
+    /// scene root). Its behaviours come alive once the current call has finished.
+    Node* instantiate(const Node& original, Node* parent);
+    /// Places a copy of the template at `path`; null (and a log line) when it cannot be loaded.
+    Node* instantiateTemplate(const std::string& path, Node* parent);
+    /// Removes the node and its subtree at the end of the frame.
+    void destroy(Node& n);
+    /// Removes the node and its subtree now: it leaves the tree, its behaviours get onDestroy
+    /// and every reference to it reads null. Memory is freed at the end of the frame, so a
+    /// behaviour may remove itself from inside its own hook.
+    void destroyImmediate(Node& n);
+    /// Attaches a new root node to the scene.
+    Node& addRoot(std::unique_ptr<Node> n);
+
+    // --- time ---
+    float timeScale = 1;
+    /// Runs one frame of `dt` unscaled seconds.
+    void step(float dt);
+    std::uint64_t frame() const { return frame_; }
+    const std::uint64_t& frameCounterRef() const { return frame_; }
+    double time() const { return time_; }  // scaled seconds since start
+    double unscaledTime() const { return unscaledTime_; }
+    bool inFrame() const { return inFrame_; }
+
+    // --- input (canvas coordinates: origin at the centre, 1080 × 1920, y up) ---
+    /// Presses a button exactly as a tap does: it becomes the control pressed last, then its
+    /// bound handlers run. False when it is not active, not interactable or its part is off.
+    bool press(Node& button);
+    bool canPress(const Node& n) const;
+    Node* pressedLast() const { return pressedLast_.get(); }
+    void pointerDown(Vec2 canvas);
+    void pointerMove(Vec2 canvas);
+    void pointerUp(Vec2 canvas);
+    bool pointerIsDown() const { return pointerDown_; }
+    Vec2 pointerCanvas() const { return pointer_; }
+    /// The pointer's position in world units, as the main camera sees it.
+    Vec3 pointerWorld() const {
+        return {pointer_.x / kCanvasPerWorld, pointer_.y / kCanvasPerWorld, 0};
+    }
+    /// The top-most pressable button under a canvas point.
+    Node* buttonAt(Vec2 canvas) const;
+    /// The top-most active object with an enabled trigger area and a behaviour under the point.
+    Node* draggableAt(Vec2 canvas) const;
+    /// Every node `press` could press now, in scene order.
+    std::vector<Node*> pressableButtons() const;
+    /// Every object that takes pointer drags now, in scene order.
+    std::vector<Node*> draggables() const;
+
+    /// Delivers a trigger contact to `self`'s behaviours (called by the physics step).
+    void dispatchTrigger(Node& self, Node& other, bool enter);
+    /// Runs a call on behalf of the engine: behaviours that came to life inside it come alive
+    /// when the outermost such call returns.
+    void invoke(const std::function<void()>& fn);
+    /// How many timed sequences are running (the frontend sleeps only when none is).
+    int liveSequences() const;
+
+  private:
+    friend class Node;
+    void registerNode(Node& n);
+    std::unique_ptr<Node> takeRoot(Node& n);
+    void nodeBecameActive(Node& n);
+    void queueAwake(Node& n);
+    void flushAwake();
+    void runScheduledLoad();
+    void applyLoad(const std::string& name);
+    void destroyNow(Node& n, bool detach);
+    void finishDestroy(Node& n);
+    void flushGraveyard();
+    void handleInput();
+    void startBehaviours();
+    void updateBehaviours(float dt);
+    void updatePages(float dt);
+    void tickSequences(float dt);
+    void collectBehaviours(std::vector<Behaviour*>& out) const;
+    void callHandler(const ButtonBinding& b, Node& button);
+    Node* pagedViewAt(Vec2 canvas) const;
+
+    const Registry& registry_;
+    ContentStore& content_;
+    LogFn log_;
+    Services* services_ = nullptr;
+    PrefStore* prefs_ = nullptr;
+    AudioOut* audio_ = nullptr;
+    PhysicsStepper* physics_ = nullptr;
+
+    std::string sceneName_;
+    std::string scheduledLoad_;
+    std::vector<std::unique_ptr<Node>> sceneRoots_;
+    std::vector<std::unique_ptr<Node>> persistentRoots_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::vector<Ref<Node>> endOfFrame_;
+    std::vector<Ref<Behaviour>> awakeQueue_;
+    std::vector<Ref<Node>> playQueue_;
+    bool flushing_ = false;
+    std::vector<Behaviour*> scratch_;
+    int invokeDepth_ = 0;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    bool inFrame_ = false;
+
+    Ref<Node> pressedLast_;
+    struct PointerEvent {
+        enum Kind { Down, Move, Up } kind;
+        Vec2 at;
+    };
+    std::deque<PointerEvent> pointerEvents_;
+    Vec2 pointer_;
+    Vec2 pointerStart_;
+    bool pointerDown_ = false;
+    Ref<Node> pressTarget_;  // button under the finger at pointer down
+    Ref<Node> dragTarget_;   // object taking pointer down / held / up
+    Ref<Node> swipeView_;    // paged view under the finger
+    bool swiping_ = false;
+};
+
+}  // namespace rt
