@@ -47,9 +47,9 @@ void LocalAdService::resolveLoad(AdFormat format) {
     if (config_.mode == AdMode::None) return;
     Slot& s = slot(format);
     s.loading = false;
-    const char* failure = s.unitId.empty()               ? "no ad unit id"
-                          : config_.mode == AdMode::Fail ? "no ad available"
-                                                         : nullptr;
+    // House ads are our own cards: they load whatever the unit id, which only a vendor's
+    // service would use (the game ships with empty identifiers).
+    const char* failure = config_.mode == AdMode::Fail ? "no ad available" : nullptr;
     if (!failure) {
         s.loaded = true;
     } else if (format == AdFormat::Interstitial) {

@@ -6,7 +6,7 @@
 // delay of 0 it resolves inside the load call itself, so `load; isLoaded` is true at once in
 // Ready mode. Resolving means, by the mode at that moment: Ready, the ad is loaded; Fail, a
 // failed-to-load event; None, nothing (the load stays pending, and resolves if the mode changes
-// later). A load with an empty unit id fails in Ready mode too, as a vendor SDK would.
+// later). House ads load whatever the unit id.
 //
 // Showing. A rewarded video counts down rewardSeconds while it is on screen; close() ends the
 // show and the next update() raises rewardEarned (if the countdown had run out) and then the

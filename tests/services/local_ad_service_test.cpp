@@ -198,11 +198,11 @@ TEST_F(AdsFixture, NoneModeNeverLoadsUntilTheModeChanges) {
     EXPECT_TRUE(ads.isRewardedLoaded());
 }
 
-TEST_F(AdsFixture, EmptyUnitIdFailsEvenInReadyMode) {
+TEST_F(AdsFixture, HouseAdsLoadWithAnEmptyUnitId) {
     make({});
     ads.loadRewarded("", {});
-    EXPECT_FALSE(ads.isRewardedLoaded());
-    EXPECT_EQ(step(), Events{"rewardedFailed: no ad unit id"});
+    EXPECT_TRUE(ads.isRewardedLoaded());
+    EXPECT_EQ(step(), Events{});
 }
 
 TEST_F(AdsFixture, ANewInterstitialReplacesTheOldOneButARewardedLoadKeepsTheCurrentVideo) {
