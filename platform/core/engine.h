@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class Engine {
     void setPrefs(PrefStore* p) { prefs_ = p; }
     void setAudio(AudioOut* a) { audio_ = a; }
     void setPhysics(PhysicsStepper* p) { physics_ = p; }
+    /// The app's writable data folder (the store, level override files).
+    void setDataFolder(std::filesystem::path p) { dataFolder_ = std::move(p); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
     Services& services() const { return *services_; }
     PrefStore& prefs() const { return *prefs_; }
     AudioOut* audio() const { return audio_; }
@@ -174,6 +178,7 @@ class Engine {
     PrefStore* prefs_ = nullptr;
     AudioOut* audio_ = nullptr;
     PhysicsStepper* physics_ = nullptr;
+    std::filesystem::path dataFolder_;
 
     std::string sceneName_;
     std::string scheduledLoad_;
