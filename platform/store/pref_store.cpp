@@ -1,0 +1,110 @@
+#include "platform/store/pref_store.h"
+
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "platform/store/move_aside.h"
+#include "platform/store/prefs_file.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using Problem = PrefsFile::Problem;
+
+constexpr const char* kMemoryOnly = "settings changed in this run will not be kept";
+
+bool fileExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::filesystem::path path, LogSink log)
+    : path_(std::move(path)), log_(std::move(log)) {
+    open();
+}
+
+PrefStore::~PrefStore() = default;
+
+void PrefStore::open() {
+    std::error_code folderError;  // a folder that cannot be made shows up as a failed open below
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), folderError);
+
+    PrefsFile::Opened opened = PrefsFile::openForWriting(path_);
+    if (opened.problem == Problem::Unavailable && fileExists(path_)) {
+        PrefsFile::Opened readOnly = PrefsFile::openForReading(path_);
+        if (readOnly.problem == Problem::None) {
+            load(readOnly.rows);
+            log("cannot write " + path_.string() + " (" + opened.reason +
+                "); values read from it: " + std::to_string(values_.size()) + "; " + kMemoryOnly);
+            return;
+        }
+        if (readOnly.problem == Problem::Damaged) opened = std::move(readOnly);
+    }
+    if (opened.problem == Problem::Damaged) {
+        std::error_code moveError;
+        const fs::path movedTo = moveAside(path_, moveError);
+        if (movedTo.empty()) {
+            log(path_.string() + " is damaged (" + opened.reason +
+                ") and could not be moved aside (" + moveError.message() +
+                "); left it in place, starting empty, " + kMemoryOnly);
+            return;
+        }
+        log(path_.string() + " is damaged (" + opened.reason + "); moved it to " +
+            movedTo.string() + " and started with empty settings");
+        opened = PrefsFile::openForWriting(path_);
+    }
+    if (opened.problem != Problem::None) {
+        log("cannot open or create " + path_.string() + " (" + opened.reason + "); " + kMemoryOnly);
+        return;
+    }
+    load(opened.rows);
+    file_ = std::move(opened.file);
+}
+
+void PrefStore::load(const std::vector<StoredPref>& rows) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    for (const StoredPref& row : rows) {
+        if (!row.value) {
+            log("key '" + row.key + "' in " + path_.string() +
+                " does not hold an integer; ignored it");
+            continue;
+        }
+        const std::int64_t stored = *row.value;
+        const int value = static_cast<int>(stored < lowest    ? lowest
+                                           : stored > highest ? highest
+                                                              : stored);
+        if (value != stored)
+            log("key '" + row.key + "' holds " + std::to_string(stored) +
+                ", outside the 32-bit range; using " + std::to_string(value));
+        values_[row.key] = value;
+    }
+}
+
+void PrefStore::log(const std::string& line) const {
+    if (log_) log_("prefs: " + line);
+}
+
+int PrefStore::getInt(const std::string& key, int defaultValue) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? defaultValue : found->second;
+}
+
+bool PrefStore::has(const std::string& key) const {
+    return values_.contains(key);
+}
+
+bool PrefStore::setInt(const std::string& key, int value) {
+    values_.insert_or_assign(key, value);
+    if (!file_) return false;
+    const std::string error = file_->write(key, value);
+    if (error.empty()) return true;
+    log("could not save '" + key + "' = " + std::to_string(value) + " (" + error + ")");
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,58 @@
+#pragma once
+// Everything the game remembers between runs: 32-bit integers under text keys, kept in an SQLite
+// file and mirrored in memory.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+class PrefsFile;
+struct StoredPref;
+
+/// Persistent integer settings. Reads come from memory; a write is on disk when setInt returns
+/// true. Keys are compared byte for byte (case included).
+///
+/// Opening never fails: a damaged or unreadable file is renamed to `<path>.damaged-<time>` and
+/// reported, and the store starts empty. When no file can be written (read-only folder, file
+/// in use), the store still works for this run: it holds the values it could read, keeps new
+/// values in memory, and setInt returns false.
+class PrefStore {
+  public:
+    using LogSink = std::function<void(const std::string&)>;
+
+    /// Opens or creates the database at `path` (creating missing parent folders); every problem
+    /// found on the way is reported through `log`.
+    PrefStore(std::filesystem::path path, LogSink log);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    /// The value stored under `key`, or `defaultValue` when the key was never written.
+    int getInt(const std::string& key, int defaultValue) const;
+
+    bool has(const std::string& key) const;
+
+    /// Stores `value` under `key`. Later reads see it in every case; returns true only when it
+    /// has been committed to disk.
+    bool setInt(const std::string& key, int value);
+
+    /// False when the store runs from memory only and nothing written in this run is kept.
+    bool persistent() const { return file_ != nullptr; }
+
+  private:
+    void open();
+    void load(const std::vector<StoredPref>& rows);
+    void log(const std::string& line) const;
+
+    std::filesystem::path path_;
+    LogSink log_;
+    std::unique_ptr<PrefsFile> file_;
+    std::unordered_map<std::string, int> values_;
+};
+
+}  // namespace rt
