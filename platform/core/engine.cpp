@@ -178,8 +178,10 @@ Behaviour* Engine::findBehaviour(const std::string& className) const {
 // ---------------------------------------------------------------- life and death
 
 void Engine::registerNode(Node& n) {
-    n.id_ = nextId_++;
-    if (n.audio) n.audio->id = static_cast<unsigned>(n.id_);
+    // A node moved to another parent is registered again: it keeps its id, so the mixer keeps
+    // its handle on the node's source.
+    if (n.id_ == 0) n.id_ = nextId_++;
+    if (n.audio && n.audio->id == 0) n.audio->id = static_cast<unsigned>(n.id_);
 }
 
 void Engine::nodeBecameActive(Node& n) {
@@ -191,7 +193,7 @@ void Engine::queueAwake(Node& n) {
     if (!n.activeSelf()) return;
     for (auto& b : n.behaviours())
         if (!b->awoken_ && !b->destroyed_) awakeQueue_.emplace_back(b.get());
-    if (n.audio && n.audio->playOnAwake) playQueue_.emplace_back(&n);
+    if (n.audio && n.audio->playOnAwake && !n.playedOnAwake_) playQueue_.emplace_back(&n);
     for (auto& c : n.children()) queueAwake(*c);
 }
 
@@ -206,9 +208,15 @@ void Engine::flushAwake() {
         invoke([b] { b->awake(); });
     }
     awakeQueue_.clear();
+    // A source that plays on awake plays once, when its node first comes alive, after the
+    // awakes of the same call (so an awake may mute it first); showing the node again or moving
+    // it to another parent does not restart it.
     for (size_t i = 0; i < playQueue_.size(); ++i) {
         Node* n = playQueue_[i].get();
-        if (n && audio_ && n->audio && n->activeInHierarchy()) audio_->play(*n->audio);
+        if (!n || n->playedOnAwake_ || !n->audio || !n->audio->playOnAwake) continue;
+        if (!n->activeInHierarchy()) continue;
+        n->playedOnAwake_ = true;
+        if (audio_) audio_->play(*n->audio);
     }
     playQueue_.clear();
     flushing_ = false;

@@ -106,6 +106,7 @@ class Node : public Observable {
     bool destroyed_ = false;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
+    bool playedOnAwake_ = false;  // its audio source has had its play on awake
     Node* parent_ = nullptr;
     Engine* engine_ = nullptr;
     std::uint64_t id_ = 0;
