@@ -8,8 +8,12 @@ scripts/check_sprites.py then proves that SDL_image draws every file.
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import sprites_doors  # noqa: E402
+import sprites_rooms_1_6  # noqa: E402
 import sprites_ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites")
@@ -19,6 +23,8 @@ def main():
     groups = {
         "ui": sprites_ui.build,
         "fx": sprites_ui.build_fx,
+        "door": sprites_doors.build,
+        "objects": sprites_rooms_1_6.build,
     }
     for folder, build in groups.items():
         names = build(os.path.join(ROOT, folder))
