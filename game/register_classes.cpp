@@ -1,5 +1,8 @@
 #include "game/register_classes.h"
 
+#include "game/menus/music_manager.h"
+#include "game/menus/sound_manager.h"
+#include "game/progress/level_handler.h"
 #include "platform/core/registry.h"
 
 namespace game {
@@ -7,6 +10,9 @@ namespace game {
 void registerClasses(rt::Registry& registry) {
     rt::registerRuntimeClasses(registry);
     // One line per game class, in subsystem order.
+    registry.add<LevelHandler>("LevelHandler");
+    registry.add<MusicManager>("MusicManager");
+    registry.add<SoundManager>("SoundManager");
 }
 
 }  // namespace game
