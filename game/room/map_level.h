@@ -1,0 +1,105 @@
+#pragma once
+// MapLevel: the room controller, carried on the root of every room template "Map/LevelN".
+//
+// It comes alive after the play scene's set-up has placed the template (so the answer model of
+// GameManager is complete by then), shows the room title and the hint / skip counters, picks
+// the clue and help texts by device language, hands the hint picture to the play scene and
+// resets the door; its last set-up steps belong to the room mechanics (the keypad first).
+// Once per frame it runs the room's effects: the "ani8" flight, the `lip` sweep and room 4's
+// hold timer.
+//
+// The play scene, the room objects and the room mechanics reach it through `instance` and read
+// and write its public fields directly. One source file per concern: map_level.cpp (set-up,
+// door, answer panel, pause), map_level_effects.cpp (per-frame effects), map_level_keypad.cpp
+// (answer keypad and guess history); the general room buttons, the element reveal and the
+// other mechanisms join later in files of their own.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/field_codec.h"
+#include "platform/core/observer.h"
+#include "platform/core/parts.h"
+#include "platform/core/registry.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+
+class GameManager;
+
+class MapLevel : public rt::Behaviour {
+  public:
+    /// The room controller of the room on show; null once it is gone.
+    static rt::Ref<MapLevel> instance;
+    /// Per-frame effect: 1 = the "ani8" flight, 3 = the `lip` sweep, anything else = none.
+    int count = 0;
+    /// General state counter; among others the keypad's cursor (index of the next slot).
+    int number = 0;
+    int countlv7 = 0;
+    int numberSkips = 0;
+    int numberHints = 0;
+    int numberlv41 = 0;
+    /// 1 once this room's hint is unlocked.
+    int numberShowHints = 0;
+    int nextHelp = 0;
+
+  private:
+    rt::Ref<GameManager> gameManager;  // the scene's play controller, found at set-up
+
+  public:
+    rt::Ref<rt::Node> door;  // its animator's "int": 0 rest, 1 rattling, 2 open
+    rt::Ref<rt::Node> panelAnswer;
+    rt::Ref<rt::Node> panelAnswer1;  // carries a picture
+    rt::Ref<rt::Node> lip;           // carries a picture whose fill the sweep changes
+    rt::Ref<rt::Node> dark;
+    rt::Ref<rt::Node> dark1;
+    /// The room's slot nodes: typed answer slots (label + animator), wheels, markers.
+    std::vector<rt::Ref<rt::Node>> level9;
+    std::vector<rt::PartRef<rt::ButtonControl>> btnNum;
+    std::vector<rt::SpriteRef> level7;
+    std::vector<rt::Ref<rt::Node>> listGameobj;
+    rt::Ref<rt::Node> effect;
+    rt::Ref<rt::Node> _ani8;
+    std::string languageVn;
+    std::string languageEl;
+    rt::SpriteRef imageHints;
+    rt::PartRef<rt::TextLabel> txtLevel;
+    rt::PartRef<rt::TextLabel> txtHints;
+    rt::PartRef<rt::TextLabel> txtSkips;
+    rt::PartRef<rt::TextLabel> txtClueHints;  // may be absent
+    std::vector<rt::Ref<rt::Node>> listElement;
+    /// Direction of the next `lip` sweep: true empties the picture, false fills it.
+    bool start = false;
+    bool startlv34 = false;
+    rt::Ref<rt::Node> panelShowHints;
+    std::vector<std::string> VN;
+    std::vector<std::string> ENG;
+    std::vector<rt::PartRef<rt::TextLabel>> txtHelp;
+    std::vector<rt::Ref<rt::Node>> listHints;
+
+    /// Sets up the room (see the top of this file).
+    void awake() override;
+    /// The per-frame room effects.
+    void update(float dt) override;
+
+    /// Asks the play scene to open the answer panel, unless the room is won.
+    void btn();
+    /// Rattles the door: "int" 1, back to 0 half a second later.
+    void animatorDoor();
+    /// Pauses the game (time scale 0) and shows the play scene's pause panel.
+    void back();
+    rt::TimedSequence closeAnimatorDoor();
+
+    /// Keypad set-up: shows the cursor at the start in the rooms that want it.
+    void maplv10();
+    /// The keypad's key handler: type, delete, clear, submit a guess.
+    void btnLv10();
+
+    static void describe(rt::ClassBuilder<MapLevel>& c);
+
+  private:
+    float time = 0;  // room 4's hold timer, in seconds
+};
+
+}  // namespace game
