@@ -1,0 +1,408 @@
+#!/usr/bin/env python3
+"""Writes the 42 room backgrounds, content/sprites/bg/bg1.svg ... bg42.svg (1080 x 1920).
+
+Each room is a wall colour and pattern, a floor and a few furnishings from bg_pieces, chosen
+to suit the room's puzzle without giving anything away: a background never shows a digit, a
+countable row of things like a puzzle's, nor an object that a puzzle of that room uses (room 2
+has no shelves, room 6 no rug, room 18 and 27 no window, no room shows a clock).
+Run: python3 scripts/make_backgrounds.py (output committed with this script).
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bg_pieces as p  # noqa: E402
+from bg_pieces import FLOOR_Y, Room  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "bg")
+
+
+def entry_hall(r):  # 1: key and lock
+    p.wall_stripes(r)
+    p.wainscot(r)
+    p.floor_planks(r)
+    p.coat_rack(r, 160)
+    p.picture(r, 820, 360, 180, 140, art="coral")
+    p.plant(r, 930, pot="teal")
+
+
+def study(r):  # 2: counting on the shelf (no shelves or rows of things here)
+    p.wall_dots(r)
+    p.floor_planks(r)
+    p.floor_lamp(r, 130)
+    p.armchair(r, 930, colour="teal")
+    p.window(r, 420, 160, 240, 300, curtains="plum")
+
+
+def library(r):  # 3: a riddle
+    p.wall_planks(r)
+    p.floor_carpet(r, "plum")
+    p.bookcase(r, 0, w=260, h=980)
+    p.bookcase(r, 820, w=260, h=980)
+    p.pendant(r, 540, drop=220)
+
+
+def waiting_room(r):  # 4: patience
+    p.wall_grid(r)
+    p.floor_tiles(r)
+    p.bench(r, 20, w=250)
+    p.plant(r, 940, pot="sun")
+    p.pendant(r, 540, drop=200, colour="teal")
+    p.picture(r, 60, 420, 170, 220, art="sky")
+
+
+def cellar(r):  # 5: the bolt
+    p.wall_bricks(r)
+    p.floor_stone(r)
+    p.crate(r, 20, 220)
+    p.crate(r, 60, 150, y=FLOOR_Y - 220)
+    p.barrel(r, 940)
+    p.sconce(r, 940, 520)
+
+
+def living_room(r):  # 6: six hiding places (no rug, drawer or cushion here)
+    p.wall_diamonds(r)
+    p.floor_planks(r)
+    p.floor_lamp(r, 120, "coral")
+    p.window(r, 820, 320, 180, 260, curtains="sage")
+    p.side_table(r, 940, top_item="lamp")
+
+
+def gallery(r):  # 7: the painting's colour order (no paintings in the background)
+    p.cornice(r)
+    p.floor_checker(r)
+    p.pedestal(r, 150, "vase")
+    p.pedestal(r, 930, "bust")
+    p.pendant(r, 240, drop=120, colour="grey")
+    p.pendant(r, 840, drop=120, colour="grey")
+
+
+def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
+    p.wall_planks(r, step=150)
+    p.floor_planks(r)
+    p.gear(r, 150, 400, 120, "sun_dark")
+    p.gear(r, 250, 560, 70, "teal")
+    p.gear(r, 920, 300, 90, "coral")
+    p.desk(r, 760, w=320)
+
+
+def attic_lights(r):  # 9: the nine lights
+    p.beams(r)
+    p.floor_planks(r, step=90)
+    p.trunk(r, 20)
+    p.crate(r, 880, 180)
+    p.vine(r, 1010, 500)
+
+
+def sunroom(r):  # 10: flower pots (hanging plants only)
+    p.lattice(r)
+    p.floor_tiles(r, 135)
+    p.window(r, 60, 260, 200, 360, view="sky")
+    p.window(r, 820, 260, 200, 360, view="sky")
+    p.vine(r, 300, 420)
+    p.vine(r, 780, 420, flip=True)
+
+
+def office(r):  # 11: a torn note and a combination lock
+    p.wall_stripes(r, step=160, width=70)
+    p.floor_carpet(r, "sky")
+    p.desk(r, 0, w=300)
+    p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
+    p.picture(r, 60, 360, 200, 150, art="sun")
+
+
+def stone_room(r):  # 12: knock on the cracked wall
+    p.wall_bricks(r, bw=220, bh=120)
+    p.floor_stone(r)
+    p.sconce(r, 140, 560)
+    p.sconce(r, 940, 560)
+    p.barrel(r, 130)
+
+
+def puppet_theatre(r):  # 13: animal shadows
+    p.curtains_stage(r, "rose")
+    p.floor_planks(r, step=80)
+    p.pendant(r, 540, drop=160, colour="sun")
+
+
+def kitchen(r):  # 14: picture sums (no fruit here)
+    p.wall_tiles(r, 90, top=600, bottom=FLOOR_Y - 420)
+    p.floor_checker(r, 120)
+    p.counter(r, colour="sky")
+    p.pans(r, 540)
+
+
+def radio_room(r):  # 15: the poster's dial pattern
+    p.wall_waves(r)
+    p.floor_carpet(r, "teal")
+    p.speaker(r, 40, 520)
+    p.speaker(r, 840, 520)
+    p.pendant(r, 540, drop=140, colour="coral")
+
+
+def lighthouse(r):  # 16: four blinking lamps
+    p.wall_waves(r, step=120)
+    p.floor_planks(r)
+    p.porthole(r, 160, 440)
+    p.porthole(r, 920, 440)
+    p.barrel(r, 930)
+
+
+def boiler_room(r):  # 17: the thermostat
+    p.wall_plates(r)
+    p.floor_tiles(r)
+    p.pipes(r, 220, "coral_dark")
+    p.boiler(r, 20)
+    p.radiator(r, 820)
+
+
+def control_room(r):  # 18: nine switches (no windows here)
+    p.wall_grid(r, step=240, width=14)
+    p.floor_tiles(r, 100)
+    p.console_desk(r, 0, w=280)
+    p.console_desk(r, 800, w=280)
+    p.pendant(r, 540, drop=100, colour="sky")
+
+
+def utility_room(r):  # 19: the vent cover
+    p.wall_tiles(r, 130)
+    p.floor_tiles(r, 130)
+    p.pipes(r, 160, "grey")
+    p.washer(r, 20)
+    p.cabinet(r, 860, w=200, h=420, colour="sage", doors=1)
+
+
+def cave(r):  # 20: the torch finds the digits; kept dark and bare
+    p.wall_bricks(r, bw=260, bh=150)
+    p.floor_stone(r)
+    p.sconce(r, 120, 620)
+
+
+def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
+    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
+    p.floor_checker(r)
+    p.counter(r, colour="coral")
+    p.window(r, 440, 200, 200, 240, curtains="sun")
+
+
+def post_office(r):  # 22: stamps under the glass
+    p.wall_stripes(r, step=120, width=20)
+    p.floor_planks(r)
+    p.pigeonholes(r, 20, 300)
+    p.desk(r, 760, w=320)
+
+
+def explorers_study(r):  # 23: the map's fine print
+    p.wall_diamonds(r, step=180)
+    p.floor_carpet(r, "sun_dark")
+    p.globe(r, 160)
+    p.bookcase(r, 840, w=240, h=760)
+
+
+def castle_hall(r):  # 24: tapestry symbols (plain banners only)
+    p.wall_bricks(r, bw=200, bh=100)
+    p.floor_runner(r, "coral")
+    p.banner(r, 150, "plum")
+    p.banner(r, 930, "plum")
+    p.sconce(r, 150, 900)
+    p.sconce(r, 930, 900)
+
+
+def attic_storage(r):  # 25: first letters of objects (nothing nameable on show)
+    p.beams(r)
+    p.wall_planks(r, step=200)
+    p.floor_planks(r)
+    p.pendant(r, 540, drop=420)
+
+
+def game_room(r):  # 26: pairs of cards
+    p.wall_stripes(r, step=100, width=50)
+    p.wainscot(r, top=1050)
+    p.floor_carpet(r, "sage_dark")
+    p.card_table(r, 0, w=280)
+    p.pendant(r, 140, drop=520, colour="sage")
+    p.armchair(r, 930, colour="coral")
+
+
+def porch(r):  # 27: the bird and the window (no window here)
+    p.lattice(r)
+    p.floor_planks(r)
+    p.plant(r, 150, pot="teal", size=1.2)
+    p.plant(r, 930, pot="coral", size=1.0)
+    p.vine(r, 60, 700)
+    p.vine(r, 1020, 600, flip=True)
+
+
+def bedroom(r):  # 28: light switch and the dark
+    p.wall_dots(r, step=140)
+    p.floor_carpet(r, "sky")
+    p.bed(r, 700, w=380, colour="sky")
+    p.side_table(r, 160, top_item="lamp")
+    p.picture(r, 60, 420, 190, 150, art="plum")
+
+
+def parlour(r):  # 29: the photo frame (no frames here)
+    p.wall_stripes(r)
+    p.wainscot(r, top=1080)
+    p.floor_planks(r)
+    p.fireplace(r, 780, w=300)
+    p.plant(r, 150, pot="sun")
+
+
+def bathroom(r):  # 30: glass and tap
+    p.wall_tiles(r, 120)
+    p.floor_checker(r, 110)
+    p.towel_rail(r, 60, 520, "teal")
+    p.mirror(r, 920, 480, 110)
+    p.cabinet(r, 860, w=200, h=380, colour="sky", doors=1)
+
+
+def party_room(r):  # 31: balloons (bunting, no balloons)
+    p.wall_dots(r, step=100)
+    p.floor_planks(r)
+    p.bunting(r, 140)
+    p.bunting(r, 330, ("teal", "plum", "coral", "sun"))
+    p.side_table(r, 150)
+
+
+def classroom(r):  # 32: a number sequence (the board is blank)
+    p.wainscot(r, top=1080)
+    p.floor_planks(r)
+    p.blackboard(r, 240, 200, 600, 300)
+    p.desk(r, 820, w=260)
+
+
+def dressing_room(r):  # 33: the mirror clock
+    p.wall_diamonds(r)
+    p.floor_carpet(r, "rose")
+    p.cabinet(r, 0, w=280, h=900, colour="wood", doors=2)
+    p.plant(r, 950, pot="plum", size=0.9)
+
+
+def sewing_room(r):  # 34: drawers with a sum (no drawers here)
+    p.wall_stripes(r, step=80, width=24)
+    p.floor_planks(r)
+    p.dress_form(r, 150)
+    p.spools(r, 800, 420)
+    p.plant(r, 950, pot="sage", size=0.8)
+
+
+def zen_room(r):  # 35: bonsai
+    p.floor_tatami(r)
+    p.shoji(r, 0, w=270)
+    p.shoji(r, 810, w=270)
+    p.lantern(r, 540, 260)
+
+
+def dairy(r):  # 36: jugs
+    p.wall_bricks(r, bw=180, bh=80)
+    p.floor_stone(r)
+    p.barrel(r, 130)
+    p.barrel(r, 950)
+    p.pipes(r, 240, "teal")
+
+
+def balcony(r):  # 37: the year on the clock tower (skyline, no tower)
+    p.wall_stars(r, 37)
+    p.moon(r, 880, 220)
+    p.skyline(r)
+    p.railing(r)
+    p.floor_tiles(r, 150)
+
+
+def lab(r):  # 38: battery
+    p.wall_tiles(r, 160)
+    p.floor_tiles(r)
+    p.pegboard(r, 20, 360, w=260)
+    p.desk(r, 780, w=300)
+
+
+def reading_room(r):  # 39: a word puzzle
+    p.wall_planks(r, step=100)
+    p.floor_carpet(r, "coral")
+    p.armchair(r, 150, colour="plum")
+    p.floor_lamp(r, 960, "sun")
+
+
+def observatory(r):  # 40: a logic riddle
+    p.wall_stars(r, 40)
+    p.dome(r)
+    p.floor_planks(r)
+    p.telescope(r, 170)
+
+
+def vault(r):  # 41: code-breaking
+    p.wall_plates(r)
+    p.floor_tiles(r, 140)
+    p.vault_wheel(r, 160, 560, 120)
+    p.vault_wheel(r, 920, 560, 120)
+
+
+def grand_hall(r):  # 42: the finale
+    p.cornice(r)
+    p.columns(r)
+    p.floor_runner(r, "coral")
+    p.chandelier(r, 540)
+
+
+# Room number -> (wall colour, floor colour, furnishing function).
+ROOMS = [
+    ("sand", "caramel", entry_hall),
+    ("sage", "wood", study),
+    ("plum", "wood", library),
+    ("sky", "grey", waiting_room),
+    ("caramel", "grey", cellar),
+    ("rose", "caramel", living_room),
+    ("cream", "grey_dark", gallery),
+    ("sun", "wood", workshop_clocks),
+    ("grey", "caramel", attic_lights),
+    ("sage", "sand", sunroom),
+    ("sky", "plum", office),
+    ("grey", "grey_dark", stone_room),
+    ("plum", "wood_dark", puppet_theatre),
+    ("sun", "sky", kitchen),
+    ("teal", "teal_dark", radio_room),
+    ("sky", "wood", lighthouse),
+    ("coral", "grey", boiler_room),
+    ("teal", "grey", control_room),
+    ("sky", "sand", utility_room),
+    ("grey_dark", "grey_dark", cave),
+    ("sun", "coral_dark", kitchen_cupboards),
+    ("rose", "wood", post_office),
+    ("sand", "sun_dark", explorers_study),
+    ("grey", "coral_dark", castle_hall),
+    ("caramel", "wood", attic_storage),
+    ("sage", "sage_dark", game_room),
+    ("sage", "caramel", porch),
+    ("plum", "sky", bedroom),
+    ("coral", "wood", parlour),
+    ("teal", "sky", bathroom),
+    ("sun", "caramel", party_room),
+    ("sage", "wood", classroom),
+    ("rose", "rose", dressing_room),
+    ("sand", "caramel", sewing_room),
+    ("paper", "sage", zen_room),
+    ("sand", "grey", dairy),
+    ("sky_dark", "grey", balcony),
+    ("grey", "sky", lab),
+    ("sun_dark", "coral", reading_room),
+    ("plum_dark", "wood", observatory),
+    ("grey_dark", "grey", vault),
+    ("coral", "sun_dark", grand_hall),
+]
+
+
+def build():
+    os.makedirs(OUT, exist_ok=True)
+    for n, (wall, floor, furnish) in enumerate(ROOMS, start=1):
+        r = Room(wall, floor)
+        furnish(r)
+        r.finish().save(OUT, "bg%d" % n)
+    return len(ROOMS)
+
+
+if __name__ == "__main__":
+    print("bg       %d pictures" % build())
