@@ -61,4 +61,13 @@ std::unique_ptr<Node> cloneTree(const Node& original, const Registry& registry) 
     return copy;
 }
 
+std::vector<std::unique_ptr<Node>> cloneForest(const std::vector<std::unique_ptr<Node>>& roots,
+                                               const Registry& registry) {
+    NodeMap map;
+    std::vector<std::unique_ptr<Node>> copies;
+    for (auto& r : roots) copies.push_back(copyStructure(*r, registry, map));
+    for (auto& c : copies) remapTree(*c, registry, map);
+    return copies;
+}
+
 }  // namespace rt

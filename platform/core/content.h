@@ -71,5 +71,9 @@ class ContentStore {
 /// Copies a subtree: parts, behaviours (through the registry) and references inside the copy
 /// pointed at the copies. The copy is detached and not alive.
 std::unique_ptr<Node> cloneTree(const Node& original, const Registry& registry);
+/// Copies the roots of a scene as one whole: references from one root into another point at
+/// the copies too, so a controller wired to "#canvas" gets the live canvas.
+std::vector<std::unique_ptr<Node>> cloneForest(const std::vector<std::unique_ptr<Node>>& roots,
+                                               const Registry& registry);
 
 }  // namespace rt

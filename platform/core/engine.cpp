@@ -99,7 +99,7 @@ void Engine::applyLoad(const std::string& name) {
     pressedLast_ = nullptr;
     sceneName_ = name;
     invoke([&] {
-        for (auto& r : proto->roots) addRoot(cloneTree(*r, registry_));
+        for (auto& r : cloneForest(proto->roots, registry_)) addRoot(std::move(r));
     });
 }
 
