@@ -3,6 +3,7 @@
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
 #include "game/progress/level_handler.h"
+#include "game/room/map_level.h"
 #include "platform/core/registry.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerClasses(rt::Registry& registry) {
     registry.add<LevelHandler>("LevelHandler");
     registry.add<MusicManager>("MusicManager");
     registry.add<SoundManager>("SoundManager");
+    registry.add<MapLevel>("MapLevel");
 }
 
 }  // namespace game

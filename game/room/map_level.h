@@ -99,6 +99,9 @@ class MapLevel : public rt::Behaviour {
     static void describe(rt::ClassBuilder<MapLevel>& c);
 
   private:
+    /// Adds the seven typed digits as a row of the guess history, then checks them.
+    void submitGuess();
+
     float time = 0;  // room 4's hold timer, in seconds
 };
 
