@@ -2,6 +2,7 @@
 
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
+#include "game/play/game_manager.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
 #include "platform/core/registry.h"
@@ -12,6 +13,7 @@ void registerClasses(rt::Registry& registry) {
     rt::registerRuntimeClasses(registry);
     // One line per game class, in subsystem order.
     registry.add<LevelHandler>("LevelHandler");
+    registry.add<GameManager>("GameManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<SoundManager>("SoundManager");
     registry.add<MapLevel>("MapLevel");

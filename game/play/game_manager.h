@@ -16,6 +16,7 @@
 // The in-room panels and navigation (btnManager, btnBuyHints, btnBuySkips, back, replay, next,
 // home, showRate and the showScene sequence) join this class with the in-room controls.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ namespace game {
 
 class GameManager : public rt::Behaviour {
   public:
+    /// The right value given to a number slot whose record entry is missing or not an integer:
+    /// no key or mechanism produces it, and such a slot never counts as right, so the room
+    /// cannot be won by accident.
+    static constexpr int kUnreachableAnswer = std::numeric_limits<int>::min();
+
     /// The controller of the play scene on show; set at set-up, null once it is gone.
     static rt::Ref<GameManager> instanceGame;
     int numberTrue = 0;
@@ -96,7 +102,8 @@ class GameManager : public rt::Behaviour {
     int getNumber(int level) const;
     int getTarget(int level) const;
     int gettWord(int level) const;
-    /// Entry i of "targetCurrentNumber" as an integer; 0 when it is missing or not an integer.
+    /// Entry i of "targetCurrentNumber" as an integer; kUnreachableAnswer (and a log line naming
+    /// the room) when it is missing or not an integer.
     int getTargetNumber(int level, int i) const;
     /// Entry i of "targetCurrentWord" as text; empty when missing.
     std::string getTargetWord(int level, int i) const;
@@ -128,9 +135,19 @@ class GameManager : public rt::Behaviour {
   private:
     float time = 0;  // the answer panel's current scale
 
-    void applyUnlockRule();
+    /// The stored value of `key` (default 1) clamped to low … high, logged when it was outside.
+    int readInRange(const std::string& key, int low, int high) const;
+    void showBackground();
+    void placeRoom();
     void readAnswerModel();
+    /// "Target" of the record, at most a sane number of slots.
+    int slotCount(int index) const;
     void labelKeys();
+    /// A count of the record ("number", "Target", "word"): 0 when missing or not an integer.
+    int readCount(int level, const char* key) const;
+    void applyUnlockRule();
+    /// Writes a progress value to the store at once; a failed write is logged.
+    void store(const std::string& key, int value);
     void log(const std::string& line) const;
 };
 

@@ -1,0 +1,109 @@
+// Answer checking: the three ways into a win, the unlock rule, and the wrong-answer path.
+#include <string>
+
+#include "game/menus/sound_manager.h"
+#include "game/play/game_manager.h"
+#include "game/play/record_text.h"
+#include "game/progress/contants.h"
+#include "game/progress/level_handler.h"
+#include "game/room/map_level.h"
+#include "platform/core/engine.h"
+#include "platform/services/services.h"
+#include "platform/store/pref_store.h"
+
+namespace game {
+
+namespace {
+
+// The text typed into a slot, or no text when the slot node is gone or has no label.
+std::string slotText(const rt::Ref<rt::Node>& slot) {
+    return slot && slot->label ? slot->label->text : std::string{};
+}
+
+}  // namespace
+
+void GameManager::checkTrue() {
+    MapLevel* room = MapLevel::instance.get();
+    static const std::vector<rt::Ref<rt::Node>> kNoSlots;
+    const std::vector<rt::Ref<rt::Node>>& slots = room ? room->level9 : kNoSlots;
+    if (_getNumber >= 1)
+        for (size_t i = 0; i < answerTrue.size() && i < slots.size(); ++i) {
+            // A slot that does not hold an integer ("_", a letter) simply does not match.
+            auto typed = parseDecimal(slotText(slots[i]));
+            if (typed && answerTrue[i] != kUnreachableAnswer && *typed == answerTrue[i])
+                ++numberTrue;
+        }
+    if (_gettWord >= 1)
+        for (size_t i = 0; i < answerTrueString.size() && i < slots.size(); ++i)
+            if (slotText(slots[i]) == answerTrueString[i]) ++numberTrue;
+
+    if (numberTrue != static_cast<int>(slots.size())) {
+        SoundManager::play(engine(), 3);
+        numberTrue = 0;
+        startSequence(showfail());
+        startSequence(failGame(1));
+        return;
+    }
+    applyUnlockRule();
+    gameOver = true;
+    startSequence(showEffect());
+    numberTrue = 0;
+}
+
+void GameManager::checkTrue2() {
+    _numberTrue = 0;
+    for (int right : listNumberTrue) _numberTrue += right;
+    if (_numberTrue < static_cast<int>(listNumberTrue.size())) return;
+    gameOver = true;
+    applyUnlockRule();
+    startSequence(showEffect());
+    numberTrue = 0;
+}
+
+void GameManager::checklv9() {
+    gameOver = true;
+    applyUnlockRule();
+    startSequence(showEffect());
+    numberTrue = 0;
+}
+
+void GameManager::applyUnlockRule() {
+    if (levelLock > LevelHandler::kRoomCount || level != levelLock) return;
+    levelLock = levelLock + 1;
+    store(Contants::LevelLock, levelLock);
+}
+
+void GameManager::store(const std::string& key, int value) {
+    if (!engine().prefs().setInt(key, value))
+        log("\"" + key + "\" = " + std::to_string(value) +
+            " could not be written to the store; it holds only until the game ends");
+}
+
+rt::TimedSequence GameManager::showfail() {
+    co_await rt::seconds(0.5);
+    MapLevel* room = MapLevel::instance.get();
+    rt::Node* notice = room ? room->panelAnswer1.get() : nullptr;
+    if (!notice) co_return;
+    if (rt::Node* text = notice->child(0); text && text->label) text->label->color = {1, 0, 0, 1};
+    notice->setActive(true);
+}
+
+rt::TimedSequence GameManager::failGame(float time) {
+    co_await rt::seconds(time);
+    MapLevel* room = MapLevel::instance.get();
+    if (!room) co_return;
+    if (room->panelAnswer1) room->panelAnswer1->setActive(false);
+    for (auto& slot : room->level9) {
+        if (slot && slot->label) slot->label->text.clear();
+        if (room->number > 0) --room->number;
+    }
+    for (size_t i = 0; i < room->level9.size(); ++i) {
+        rt::Node* slot = room->level9[i].get();
+        if (!slot) continue;
+        const bool cursor = static_cast<int>(i) == room->number;
+        if (cursor && slot->label) slot->label->text = "_";
+        if (slot->animator) slot->animator->setInteger("int", cursor ? 1 : 0);
+    }
+}
+
+}  // namespace game
