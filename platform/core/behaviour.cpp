@@ -1,5 +1,7 @@
 #include "platform/core/behaviour.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 
@@ -38,7 +40,10 @@ void Behaviour::tickSequences(double scaledDt, std::uint64_t frame) {
         if (p.suspendedAt >= frame) continue;
         if (p.timed) {
             p.waitLeft -= scaledDt;
-            if (p.waitLeft > 1e-7) continue;
+            // The wait ends on the frame that uses up its time. Frame times are floats, so what
+            // is left misses zero by a rounding error that grows with every frame waited:
+            // anything under a thousandth of this frame counts as used up.
+            if (p.waitLeft > std::max(1e-7, scaledDt * 1e-3)) continue;
         }
         h.resume();
         if (p.error && node_ && node_->engine())

@@ -35,6 +35,11 @@ class Tracer : public rt::Behaviour {
     void trace(const std::string& what);
 };
 
+/// Writes a line to the running world's trace (nothing once the world is being torn down).
+inline void note(const std::string& line) {
+    if (Tracer::sink) Tracer::sink->push_back(line);
+}
+
 class World {
   public:
     explicit World(std::filesystem::path contentRoot = DOORS_SOURCE_DIR "/tests/fixtures/core");

@@ -28,18 +28,18 @@ class Placed : public rt::Behaviour {
   public:
     void awake() override {
         auto* placer = engine().find<Placer>();
-        Tracer::sink->push_back(std::string("placed awake, set-up ") +
-                                (placer && placer->ready ? "complete" : "incomplete"));
+        coretest::note(std::string("placed awake, set-up ") +
+                       (placer && placer->ready ? "complete" : "incomplete"));
     }
     static void describe(rt::ClassBuilder<Placed>&) {}
 };
 
 void Placer::awake() {
-    Tracer::sink->push_back("placer awake");
+    coretest::note("placer awake");
     rt::Node* room = engine().instantiateTemplate("Map/Room", canvas.get());
     copyAliveWhilePlacing = room && room->get<Placed>()->alive();
     ready = true;
-    Tracer::sink->push_back("placer done");
+    coretest::note("placer done");
 }
 
 /// Asks for a scene load from its update when armed, and traces what it sees right after.
@@ -49,9 +49,9 @@ class Loader : public rt::Behaviour {
     void update(float) override {
         if (target.empty()) return;
         bool accepted = engine().loadScene(std::exchange(target, {}));
-        Tracer::sink->push_back(std::string("load ") + (accepted ? "accepted" : "refused") +
-                                ", still on " + engine().sceneName() +
-                                (engine().find("Old") ? " with Old" : " without Old"));
+        coretest::note(std::string("load ") + (accepted ? "accepted" : "refused") + ", still on " +
+                       engine().sceneName() +
+                       (engine().find("Old") ? " with Old" : " without Old"));
     }
     static void describe(rt::ClassBuilder<Loader>&) {}
 };
