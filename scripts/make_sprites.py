@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sprites_doors  # noqa: E402
 import sprites_rooms_1_6  # noqa: E402
+import sprites_rooms_7_42  # noqa: E402
 import sprites_ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites")
@@ -24,7 +25,7 @@ def main():
         "ui": sprites_ui.build,
         "fx": sprites_ui.build_fx,
         "door": sprites_doors.build,
-        "objects": sprites_rooms_1_6.build,
+        "objects": lambda folder: sprites_rooms_1_6.build(folder) + sprites_rooms_7_42.build(folder),
     }
     for folder, build in groups.items():
         names = build(os.path.join(ROOT, folder))
