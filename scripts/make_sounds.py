@@ -498,7 +498,7 @@ def main():
         oggenc = shutil.which("oggenc")
         if oggenc:
             wav = os.path.join(OUT, "music.wav")
-            subprocess.run([oggenc, "-Q", "-q", "3", "-o", os.path.join(OUT, "music.ogg"), wav], check=True)
+            subprocess.run([oggenc, "-Q", "-q", "3", "-s", "4242", "-o", os.path.join(OUT, "music.ogg"), wav], check=True)
             os.remove(wav)
     ok = report()
     return 0 if mixer_check() and ok else 1
