@@ -270,7 +270,7 @@ def pendant(r, x, drop=300, colour="sun"):
     r.circle(x, drop + 96, 16, "light")
 
 
-def armchair(r, x, colour="teal", flip=False):
+def armchair(r, x, colour="teal"):
     c, d = r.calm(colour), r.shade(colour)
     y = FLOOR_Y
     r.rect(x - 120, y - 330, 240, 240, c, rx=50)
@@ -516,7 +516,7 @@ def lattice(r):
     r.s.path("".join(d), stroke=r.wall2, width=14)
 
 
-def bed(r, x, w=360, colour="sky", right=False):
+def bed(r, x, w=360, colour="sky"):
     c = r.calm(colour, 0.3)
     r.rect(x, FLOOR_Y - 420, 40, 420, r.calm("wood"), rx=12)
     r.rect(x, FLOOR_Y - 230, w, 180, c, rx=24)

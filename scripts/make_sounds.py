@@ -372,7 +372,7 @@ def music_box(midi, seconds=3.0):
                 partials=((1, 1.0), (2, 0.12), (3, 0.22), (5.02, 0.04)))
 
 
-def pad(chord_root, intervals, seconds, rnd):
+def pad(chord_root, intervals, seconds):
     out = [0.0] * int(seconds * RATE)
     for iv in intervals:
         f = note_freq(chord_root + 12 + iv)
@@ -414,7 +414,7 @@ def music(rnd):
     total = len(CHORDS) * BAR
     buf = [0.0] * int(round(total * RATE))
     for bar, (root, ivs) in enumerate(CHORDS):
-        loop_add(buf, pad(root, ivs, BAR + 0.9, rnd), bar * BAR)
+        loop_add(buf, pad(root, ivs, BAR + 0.9), bar * BAR)
         for beat in (0, 2):
             loop_add(buf, [v * 0.5 for v in bass(root)], bar * BAR + beat * BEAT)
         # A soft arpeggio of chord tones in eighths on the second half of every other bar.

@@ -156,10 +156,6 @@ def g_star(s, c):
     s.poly(star_points(64, 66, 42, 19), fill=c, stroke=c, width=6)
 
 
-def g_settings_dot(s, c):
-    s.circle(64, 64, 20, fill=c)
-
-
 GLYPHS = {
     "pause": g_pause,
     "play": g_play,
