@@ -640,6 +640,98 @@ def trophy():
     return s
 
 
+# ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels; torn note ----------------------------
+
+
+def wheel_window():
+    """One wheel of a combination lock: a window for the digit or letter label, with the
+    wheel's ribbed edge showing above and below it."""
+    s = Svg(150, 240)
+    s.rect(8, 8, 134, 224, rx=24, fill="grey", stroke="ink", width=5)
+    for y in (26, 42, 190, 206):
+        s.rect(24, y, 102, 8, rx=4, fill="grey_dark")
+    s.rect(20, 60, 110, 120, rx=14, fill="cream", stroke="ink", width=5)
+    return s
+
+
+def torn_note():
+    s = Svg(420, 300)
+    edge = "L380 286 L350 270 L320 290 L290 268 L260 288 L230 266 L200 290 L170 268 L140 288 L110 266 L80 290 L50 270 L24 286"
+    s.path("M20 20 L400 14 L404 260 " + edge + " Z", fill="paper", stroke="ink", width=5)
+    s.rect(170, 4, 90, 34, fill="sun", opacity=0.6)
+    return s
+
+
+# ---- room 12: the cracked wall ------------------------------------------------------------------
+
+
+def cracked_wall(broken):
+    s = Svg(420, 520)
+    for row in range(7):
+        off = 0 if row % 2 else 70
+        for x in range(-70 + off, 420, 140):
+            s.rect(max(6, x + 6), 10 + row * 72, min(128, 414 - max(6, x + 6), x + 134 - 6), 62, rx=6,
+                   fill="sand", stroke="caramel", width=4)
+    if broken:
+        s.path("M120 150 L200 110 L300 160 L320 280 L270 380 L160 390 L100 300 Z", fill="ink", stroke="wood_dark",
+               width=10)
+        s.path("M140 300 L180 360 M260 180 L290 240", stroke="wood_dark", width=6)
+    else:
+        s.path("M210 40 L190 120 L230 180 L180 260 L220 330 L200 420 M230 180 L290 210 M180 260 L120 280",
+               stroke="ink", width=7)
+    return s
+
+
+# ---- room 13: animal shadows ---------------------------------------------------------------------
+
+
+def shadow(kind):
+    s = Svg(300, 240)
+    if kind == "cat":
+        d = ("M60 220 C40 160 60 110 110 100 L100 40 L140 80 L180 80 L210 40 L206 104 C250 120 250 180 230 220 Z"
+             " M228 200 C280 190 290 140 270 110 C290 150 270 180 226 184 Z")
+    elif kind == "rabbit":
+        d = ("M70 220 C50 170 80 120 140 120 L120 20 C140 10 160 60 160 116 L180 24 C204 20 196 90 180 124"
+             " C230 140 250 190 230 220 Z M60 200 A20 20 0 1 1 60 201 Z")
+    else:  # fish
+        d = ("M40 120 C80 50 190 50 230 120 C190 190 80 190 40 120 Z M224 120 L290 60 L280 120 L290 180 Z"
+             " M120 70 L150 30 L170 76 Z")
+    s.path(d, fill="ink", opacity=0.85)
+    return s
+
+
+# ---- room 14: fruit for picture sums ------------------------------------------------------------
+
+
+def apple():
+    s = Svg(140, 150)
+    s.path("M70 40 C40 20 6 40 10 80 C14 120 44 146 70 136 C96 146 126 120 130 80 C134 40 100 20 70 40 Z",
+           fill="coral", stroke="ink", width=5)
+    s.path("M70 40 C68 26 72 14 80 6", stroke="wood_dark", width=7)
+    s.path("M76 24 C90 8 112 10 118 18 C104 30 88 30 76 24 Z", fill="sage", stroke="ink", width=4)
+    s.path("M30 70 C32 56 40 48 52 46", stroke="cream", width=7, opacity=0.6)
+    return s
+
+
+def pear():
+    s = Svg(130, 170)
+    s.path("M65 30 C46 30 44 60 40 76 C20 96 10 130 30 150 C50 168 80 168 100 150 C120 130 110 96 90 76"
+           " C86 60 84 30 65 30 Z", fill="sage", stroke="ink", width=5)
+    s.path("M65 30 C64 20 66 12 72 6", stroke="wood_dark", width=7)
+    s.path("M34 118 C34 104 40 96 48 92", stroke="cream", width=7, opacity=0.6)
+    return s
+
+
+def cherries():
+    s = Svg(150, 150)
+    s.path("M44 104 C50 60 70 30 96 12 M110 100 C108 60 100 34 96 12", stroke="sage_dark", width=6)
+    s.path("M96 12 C110 2 130 8 136 20 C120 26 104 22 96 12 Z", fill="sage", stroke="ink", width=4)
+    for x, y in ((44, 112), (110, 108)):
+        s.circle(x, y, 30, fill="coral_dark", stroke="ink", width=5)
+        s.path("M%d %d A18 18 0 0 1 %d %d" % (x - 18, y - 6, x - 4, y - 20), stroke="cream", width=6, opacity=0.6)
+    return s
+
+
 def build(folder):
     names = []
     save = lambda pic, name: names.append(pic.save(folder, name))  # noqa: E731
@@ -712,4 +804,13 @@ def build(folder):
     save(peg("sun", "sun_dark"), "peg_yellow")
     save(peg("grey", "grey_dark"), "peg_grey")
     save(trophy(), "trophy")
+    save(wheel_window(), "wheel_window")
+    save(torn_note(), "torn_note")
+    save(cracked_wall(False), "cracked_wall")
+    save(cracked_wall(True), "cracked_wall_open")
+    for kind in ("cat", "rabbit", "fish"):
+        save(shadow(kind), "shadow_" + kind)
+    save(apple(), "apple")
+    save(pear(), "pear")
+    save(cherries(), "cherries")
     return names
