@@ -34,6 +34,17 @@ bool triggerContains(const Node& n, Vec2 p) {
     return p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh;
 }
 
+// Calls `fn` on each live behaviour the node had when the event began. Index loop: a hook may
+// attach behaviours to its own node, which grows the list under the loop.
+template <class F>
+void forLiveBehaviours(Node& n, F&& fn) {
+    const size_t count = n.behaviours().size();
+    for (size_t i = 0; i < count && i < n.behaviours().size(); ++i) {
+        Behaviour& b = *n.behaviours()[i];
+        if (b.alive()) fn(b);
+    }
+}
+
 template <class F>
 bool visit(Node& n, bool activeOnly, F& fn) {
     if (activeOnly && !n.activeSelf()) return true;
@@ -275,13 +286,15 @@ void Engine::destroyNow(Node& n, bool detachIt) {
 
 void Engine::finishDestroy(Node& n) {
     n.destroyed_ = true;
-    for (auto& b : n.behaviours()) {
-        if (b->destroyed_) continue;
-        b->destroyed_ = true;
-        if (b->awoken_) invoke([&] { b->onDestroy(); });
-        b->releaseObservers();
+    // Index loops: an onDestroy may still attach behaviours or children to the dying node.
+    for (size_t i = 0; i < n.behaviours().size(); ++i) {
+        Behaviour& b = *n.behaviours()[i];
+        if (b.destroyed_) continue;
+        b.destroyed_ = true;
+        if (b.awoken_) invoke([&] { b.onDestroy(); });
+        b.releaseObservers();
     }
-    for (auto& c : n.children()) finishDestroy(*c);
+    for (size_t i = 0; i < n.children().size(); ++i) finishDestroy(*n.children()[i]);
     if (n.audio && audio_) audio_->release(*n.audio);
     n.releaseObservers();
 }
@@ -487,8 +500,8 @@ void Engine::handleInput() {
                 dragTarget_ = pressTarget_ ? nullptr : draggableAt(e.at);
                 heldBefore = false;
                 if (Node* d = dragTarget_.get())
-                    for (auto& b : d->behaviours())
-                        if (b->alive()) invoke([&] { b->onPointerDown(); });
+                    forLiveBehaviours(*d,
+                                      [&](Behaviour& b) { invoke([&] { b.onPointerDown(); }); });
                 break;
             }
             case PointerEvent::Move: {
@@ -516,8 +529,7 @@ void Engine::handleInput() {
                 swiping_ = false;
                 swipeView_ = nullptr;
                 if (Node* d = dragTarget_.get()) {
-                    for (auto& b : d->behaviours())
-                        if (b->alive()) invoke([&] { b->onPointerUp(); });
+                    forLiveBehaviours(*d, [&](Behaviour& b) { invoke([&] { b.onPointerUp(); }); });
                 } else if (Node* t = pressTarget_.get(); t && buttonAt(e.at) == t) {
                     press(*t);
                 }
@@ -529,20 +541,18 @@ void Engine::handleInput() {
     }
     if (heldBefore && pointerDown_)
         if (Node* d = dragTarget_.get())
-            for (auto& b : d->behaviours())
-                if (b->alive()) invoke([&] { b->onPointerHeld(); });
+            forLiveBehaviours(*d, [&](Behaviour& b) { invoke([&] { b.onPointerHeld(); }); });
 }
 
 void Engine::dispatchTrigger(Node& self, Node& other, bool enter) {
-    for (auto& b : self.behaviours()) {
-        if (!b->alive()) continue;
+    forLiveBehaviours(self, [&](Behaviour& b) {
         invoke([&] {
             if (enter)
-                b->onTriggerEnter(other);
+                b.onTriggerEnter(other);
             else
-                b->onTriggerLeave(other);
+                b.onTriggerLeave(other);
         });
-    }
+    });
 }
 
 }  // namespace rt

@@ -72,4 +72,12 @@ std::vector<std::string> World::takeTrace() {
     return std::exchange(trace, {});
 }
 
+std::vector<std::string> World::takeEvents() {
+    std::vector<std::string> out = takeTrace();
+    std::erase_if(out, [](const std::string& l) {
+        return l.starts_with("update ") || l.starts_with("start ");
+    });
+    return out;
+}
+
 }  // namespace coretest

@@ -56,6 +56,8 @@ class World {
     int count(const std::string& name) const;
     /// Takes the trace written so far.
     std::vector<std::string> takeTrace();
+    /// The same without the per-frame lines ("start …", "update …").
+    std::vector<std::string> takeEvents();
 
     rt::Registry registry;
     std::vector<std::string> logs;
