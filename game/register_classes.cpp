@@ -1,5 +1,8 @@
 #include "game/register_classes.h"
 
+#include "game/ads/ads_manager.h"
+#include "game/menus/menu.h"
+#include "game/menus/menu_manager.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
 #include "game/play/game_manager.h"
@@ -16,7 +19,10 @@ void registerClasses(rt::Registry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<SoundManager>("SoundManager");
+    registry.add<Menu>("Menu");
+    registry.add<MenuManager>("MenuManager");
     registry.add<MapLevel>("MapLevel");
+    registry.add<AdsManager>("AdsManager");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/ads_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/level_handler.h"
 #include "platform/core/engine.h"
@@ -78,11 +79,12 @@ void GameManager::describe(rt::ClassBuilder<GameManager>& c) {
         .field("number", &GameManager::number)
         .field("answer", &GameManager::answer)
         .field("btnClose", &GameManager::btnClose);
+    describeNavigation(c);
 }
 
 void GameManager::awake() {
     instanceGame = this;
-    // The advertising controller's banner request joins the set-up here.
+    AdsManager::showBannerWhenUnlocked(engine());
 
     rt::PrefStore& prefs = engine().prefs();
     levelLock = readInRange(Contants::LevelLock, 1, LevelHandler::kRoomCount + 1);

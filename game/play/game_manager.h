@@ -149,6 +149,52 @@ class GameManager : public rt::Behaviour {
     /// Writes a progress value to the store at once; a failed write is logged.
     void store(const std::string& key, int value);
     void log(const std::string& line) const;
+
+    // ---- In-room panels and navigation (game_manager_navigation.cpp) ----------------------
+    // Leaving the room (back, replay, next, home, a spent stored skip) shows the loading cover
+    // and loads the next scene 0.2 seconds later. The first such press sets `leaving`; until the
+    // scene changes, every later press that would move progress or leave again (the four
+    // navigation controls, spending a stored hint or skip, asking for a video) only plays the
+    // press sound, so two quick "next" presses advance one room.
+  public:
+    /// The play scene's own panel controls, by the pressed control's name: pause, switches and
+    /// the stored hint and skip while the room is played; only the rating prompt once it is won.
+    void btnManager();
+    /// The hint offer: "Show" asks for a rewarded video that grants a hint, "Cancel" closes.
+    void btnBuyHints();
+    /// The skip offer: "Show" asks for a rewarded video that grants a skip, "Cancel" closes.
+    void btnBuySkips();
+    /// Leaves for the room select.
+    void back();
+    /// Plays the room again from its stored state.
+    void replay();
+    /// Moves on to the next room under the advance rule (room 42 reloads itself).
+    void next();
+    /// Leaves for the main menu.
+    void home();
+    /// Opens the app's page in the platform's app store ("market://details?id=" + package).
+    void showRate();
+    /// Waits 0.2 seconds of scaled time, then loads `scene` in place of the play scene.
+    rt::TimedSequence showScene(std::string scene);
+
+    static void describeNavigation(rt::ClassBuilder<GameManager>& c);
+
+  private:
+    bool leaving = false;  // a scene change has begun; see above
+
+    /// True (after a log line) when a scene change has begun and `what` must not act.
+    bool refusedWhileLeaving(const std::string& what) const;
+    void leaveFor(const std::string& scene, bool advance);
+    void requestFullAds();
+    void applyAdvanceRule();
+    void flipSwitch(int& count, const std::string& key, void (GameManager::*apply)());
+    void spendHint();
+    void spendSkip();
+    void offerVideo(int reward, rt::Ref<rt::Node>& offer);
+    void chooseStars(int stars);
+    void confirmRating(rt::Node* pressed);
+    void showThanks(rt::Node* pressed);
+    void closeRating();
 };
 
 }  // namespace game
