@@ -1,6 +1,7 @@
 #include "app/host/host.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -106,7 +107,9 @@ void Host::runFor(double seconds, float dt) {
 long framesFor(double seconds, double dt) {
     if (!(seconds > 0) || !(dt > 0) || !std::isfinite(seconds / dt)) return 0;
     // A relative slack keeps 1.0 s at 1/60 s from turning into 61 frames by rounding.
-    return static_cast<long>(std::ceil(seconds / dt - 1e-6));
+    double frames = std::ceil(seconds / dt - 1e-6);
+    constexpr auto most = std::numeric_limits<long>::max();
+    return frames >= static_cast<double>(most) ? most : static_cast<long>(frames);
 }
 
 rt::Engine& Host::engine() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/host/host.h"
 #include "app/host/temp_folder.h"
 #include "platform/audio/recording_audio.h"
