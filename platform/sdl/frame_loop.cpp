@@ -1,0 +1,95 @@
+#include "platform/sdl/frame_loop.h"
+
+#include "platform/core/engine.h"
+#include "platform/services/local_ad_service.h"
+
+namespace rt::sdl {
+
+FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {}
+
+void FrameLoop::handle(const SDL_Event& e) {
+    const InputAction a = input_.translate(e, p_.window.letterbox());
+    switch (a.kind) {
+        case InputAction::PointerDown:
+            if (p_.ads && overlay_.takesPress(a.canvas, *p_.ads)) {
+                pointerOwner_ = Owner::Overlay;
+            } else {
+                pointerOwner_ = Owner::Engine;
+                p_.engine.pointerDown(a.canvas);
+            }
+            break;
+        case InputAction::PointerMove:
+            if (pointerOwner_ == Owner::Engine) p_.engine.pointerMove(a.canvas);
+            break;
+        case InputAction::PointerUp:
+            if (pointerOwner_ == Owner::Engine) p_.engine.pointerUp(a.canvas);
+            pointerOwner_ = Owner::None;
+            break;
+        case InputAction::Back:
+            if (p_.ads && p_.ads->showing())
+                p_.ads->close();
+            else if (p_.back)
+                p_.back();
+            break;
+        case InputAction::ToggleFullscreen:
+            p_.window.toggleFullscreen();
+            break;
+        case InputAction::TexturesLost:
+            p_.renderer.dropTextures();
+            dirty_ = true;
+            break;
+        case InputAction::Redraw:
+            dirty_ = true;
+            break;
+        case InputAction::Quit:
+            quit_ = true;
+            break;
+        case InputAction::None:
+            break;
+    }
+}
+
+bool FrameLoop::frame(float dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (p_.step) p_.step(dt);
+
+    list_.clear();
+    poses_.beginFrame(p_.engine.time());
+    builder_.build(p_.engine, list_);
+    poses_.endFrame();
+    if (p_.ads) overlay_.addTo(list_, *p_.ads);
+
+    const Letterbox box = p_.window.letterbox();
+    const std::uint64_t hash = list_.hash();
+    const bool draw = dirty_ || hash != lastHash_ || !(box == lastBox_) || p_.renderer.settling();
+    if (draw) {
+        p_.renderer.draw(list_, box);
+        p_.window.present();
+        lastHash_ = hash;
+        lastBox_ = box;
+        dirty_ = false;
+        ++drawn_;
+        if (onPresent) onPresent();
+    }
+    return !draw && !quit_ && p_.engine.liveSequences() == 0 && !p_.engine.pointerIsDown() &&
+           !input_.down() && !poses_.anyMoving() && !builder_.pagesEasing() &&
+           !p_.renderer.settling() && !(p_.ads && p_.ads->showing());
+}
+
+void FrameLoop::run() {
+    int still = 0;
+    while (!quit_) {
+        const float dt = static_cast<float>(pacer_.beginFrame());
+        still = frame(dt) ? still + 1 : 0;
+        if (quit_) break;
+        if (still >= kStillFramesToRest) {
+            SDL_WaitEventTimeout(nullptr, kHeartbeatMs);
+            pacer_.restart();
+        } else {
+            pacer_.sleepUntilNext();
+        }
+    }
+}
+
+}  // namespace rt::sdl

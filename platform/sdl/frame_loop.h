@@ -1,0 +1,82 @@
+#pragma once
+// FrameLoop: the desktop game's main loop. Each frame handles the events that arrived, steps the
+// world, turns the node tree into a draw list and draws it when the picture changed.
+//
+// Resting: when a frame leaves nothing moving (no timed sequence running, no pointer down, no
+// animator motion, no paged view easing, no sharper texture on its way, no advertisement card
+// on show) and draws nothing new, the loop stops pacing frames and sleeps in SDL's event wait.
+// It still wakes every kHeartbeatMs milliseconds and steps the world by the time that passed, so
+// timers that do not draw (an advertisement loading, a behaviour counting in its update) keep
+// real time; when a step changes the picture, the loop is back at full rate at once.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/sdl/ad_overlay.h"
+#include "platform/sdl/animator_poses.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/draw_list_builder.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace rt {
+class Engine;
+class LocalAdService;
+}  // namespace rt
+
+namespace rt::sdl {
+
+struct FrameLoopParts {
+    GameWindow& window;
+    SceneRenderer& renderer;
+    Engine& engine;
+    /// One frame of the world, `dt` unscaled seconds (services, then the engine).
+    std::function<void(float dt)> step;
+    /// The house-ad service whose banner and card are drawn over the game; may be null.
+    LocalAdService* ads = nullptr;
+    /// What Escape and the back key do (the screen's back control); may be empty.
+    std::function<void()> back;
+};
+
+class FrameLoop {
+  public:
+    static constexpr int kHeartbeatMs = 250;
+    /// A frame counts as still only after this many still frames in a row.
+    static constexpr int kStillFramesToRest = 2;
+
+    explicit FrameLoop(FrameLoopParts parts);
+
+    /// Runs paced frames until the window is closed.
+    void run();
+    /// One frame of `dt` seconds: the waiting events, a world step, and a drawing when the
+    /// picture changed. True when the frame left nothing moving.
+    bool frame(float dt);
+
+    bool quitting() const { return quit_; }
+    std::uint64_t framesDrawn() const { return drawn_; }
+    /// Called after each presented frame (the benchmarks time the first one).
+    std::function<void()> onPresent;
+
+  private:
+    void handle(const SDL_Event& e);
+
+    FrameLoopParts p_;
+    PointerInput input_;
+    AnimatorPoses poses_;
+    DrawListBuilder builder_{poses_};
+    AdOverlay overlay_;
+    DrawList list_;
+    FramePacer pacer_;
+    enum class Owner { None, Engine, Overlay } pointerOwner_ = Owner::None;
+    std::uint64_t lastHash_ = 0;
+    Letterbox lastBox_{0, 0, 0, 0};
+    bool dirty_ = true;
+    bool quit_ = false;
+    std::uint64_t drawn_ = 0;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,283 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/sdl/shapes.h"
+#include "platform/sdl/utf8.h"
+
+namespace rt::sdl {
+
+namespace {
+
+// Texts beyond this pixel size are rasterised at it and scaled up.
+constexpr int kMaxTextPixels = 400;
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool turned(const DrawItem& d) {
+    return std::fmod(d.rotation, 360.0f) != 0;
+}
+
+/// The visible part of a picture in its own unit square (u right, v down) for horizontal and
+/// vertical fills; radial fills are cut by radialOutline.
+SDL_FRect visiblePart(const DrawItem& d) {
+    const float f = d.fill;
+    switch (d.fillMethod) {
+        case FillMethod::Horizontal:  // from the left, or from the right end
+            return d.fillFromEnd ? SDL_FRect{1 - f, 0, f, 1} : SDL_FRect{0, 0, f, 1};
+        case FillMethod::Vertical:  // from the bottom, or from the top end
+            return d.fillFromEnd ? SDL_FRect{0, 0, 1, f} : SDL_FRect{0, 1 - f, 1, f};
+        default:
+            return {0, 0, 1, 1};
+    }
+}
+
+/// The outline of a radial fill in the unit square (u right, v down): the centre, then the
+/// square's edge from twelve o'clock round by fill x 360 degrees, clockwise (or anticlockwise
+/// when filled from the end), through every corner passed.
+std::vector<SDL_FPoint> radialOutline(float fill, bool fromEnd) {
+    std::vector<SDL_FPoint> pts{{0.5f, 0.5f}};
+    const double sweep = fill * 2 * std::numbers::pi;
+    auto edgeAt = [&](double a) {
+        float dx = static_cast<float>(std::sin(a)) * (fromEnd ? -1.0f : 1.0f);
+        float dy = -static_cast<float>(std::cos(a));
+        float k = 0.5f / std::max(std::abs(dx), std::abs(dy));
+        return SDL_FPoint{0.5f + dx * k, 0.5f + dy * k};
+    };
+    pts.push_back(edgeAt(0));
+    for (int corner = 0; corner < 4; ++corner) {
+        const double a = (corner * 2 + 1) * std::numbers::pi / 4;
+        if (a >= sweep) break;
+        pts.push_back(edgeAt(a));
+    }
+    pts.push_back(edgeAt(sweep));
+    return pts;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextRaster& text,
+                             LogFn log)
+    : renderer_(renderer),
+      spriteFiles_(sprites),
+      textRaster_(text),
+      log_(std::move(log)),
+      sprites_(renderer),
+      texts_(renderer) {}
+
+void SceneRenderer::dropTextures() {
+    sprites_.clear();
+    texts_.clear();
+}
+
+void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clip_ = -2;
+    for (const DrawItem& d : list.items) {
+        setClip(d.clip, list, box);
+        if (d.kind == DrawKind::Picture)
+            drawPicture(d, box);
+        else
+            drawText(d, box);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    PixelRect c = box.canvasRect();
+    float l = c.x, t = c.y, r = c.x + c.w, b = c.y + c.h;
+    if (clip >= 0 && clip < static_cast<int>(list.clips.size())) {
+        const CanvasRect& area = list.clips[clip];
+        Vec2 tl = box.toPixels({area.centre.x - area.size.x / 2, area.centre.y + area.size.y / 2});
+        Vec2 br = box.toPixels({area.centre.x + area.size.x / 2, area.centre.y - area.size.y / 2});
+        l = std::max(l, tl.x);
+        t = std::max(t, tl.y);
+        r = std::min(r, br.x);
+        b = std::min(b, br.y);
+    }
+    SDL_Rect rect{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::lround(r)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::lround(b)) - rect.y);
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
+    const Vec2 c = box.toPixels(d.centre);
+    const SDL_FPoint centre{c.x, c.y};
+    const int w = std::max(1, static_cast<int>(std::lround(d.size.x * box.scale())));
+    const int h = std::max(1, static_cast<int>(std::lround(d.size.y * box.scale())));
+    const float drawnW = d.size.x * box.scale() * d.animScale.x;
+    const float drawnH = d.size.y * box.scale() * d.animScale.y;
+
+    const SizedTextures::Entry* e = nullptr;
+    if (!d.sprite.empty()) {
+        e = sprites_.get(d.sprite, w, h,
+                         [&](int a, int b) { return spriteFiles_.rasterise(d.sprite, a, b); });
+        if (!e) return;  // missing picture: logged by SpriteFiles
+    } else if (d.corner > 0) {
+        const int radius = static_cast<int>(std::lround(d.corner * box.scale()));
+        key_ = "#rounded/" + std::to_string(radius);
+        e = sprites_.get(key_, w, h, [radius](int a, int b) {
+            return roundedRectSurface(a, b, static_cast<float>(radius));
+        });
+    }
+    if (e)
+        drawTexture(e->texture, e->w, e->h, d, centre, drawnW, drawnH);
+    else
+        drawPlain(d, centre, drawnW, drawnH);
+}
+
+void SceneRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, const DrawItem& d,
+                                SDL_FPoint centre, float w, float h) {
+    const SDL_Color col = sdlColor(d.color);
+    if (d.fillMethod == FillMethod::Radial && d.fill < 1) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        drawGeometry(tex, d, centre, w, h, {0, 0, 1, 1});
+        return;
+    }
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    const SDL_FRect part = visiblePart(d);
+    SDL_Rect src{static_cast<int>(std::lround(part.x * texW)),
+                 static_cast<int>(std::lround(part.y * texH)), 0, 0};
+    src.w = static_cast<int>(std::lround((part.x + part.w) * texW)) - src.x;
+    src.h = static_cast<int>(std::lround((part.y + part.h) * texH)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+
+    // The visible part relative to the centre, mirrored when the picture is.
+    SDL_FRect local{(part.x - 0.5f) * w, (part.y - 0.5f) * h, part.w * w, part.h * h};
+    if (d.flipX) local.x = -(local.x + local.w);
+    if (d.flipY) local.y = -(local.y + local.h);
+    const SDL_FRect dst{centre.x + local.x, centre.y + local.y, local.w, local.h};
+    if (!turned(d) && !d.flipX && !d.flipY) {
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    const SDL_FPoint pivot{-local.x, -local.y};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, -d.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawPlain(const DrawItem& d, SDL_FPoint centre, float w, float h) {
+    const SDL_Color col = sdlColor(d.color);
+    if (turned(d) || (d.fillMethod == FillMethod::Radial && d.fill < 1)) {
+        drawGeometry(nullptr, d, centre, w, h, visiblePart(d));
+        return;
+    }
+    SDL_FRect part = visiblePart(d);
+    if (d.flipX) part.x = 1 - part.x - part.w;
+    if (d.flipY) part.y = 1 - part.y - part.h;
+    const SDL_FRect r{centre.x + (part.x - 0.5f) * w, centre.y + (part.y - 0.5f) * h, part.w * w,
+                      part.h * h};
+    SDL_SetRenderDrawBlendMode(renderer_, col.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::drawGeometry(SDL_Texture* tex, const DrawItem& d, SDL_FPoint centre, float w,
+                                 float h, SDL_FRect part) {
+    std::vector<SDL_FPoint> uv;
+    if (d.fillMethod == FillMethod::Radial && d.fill < 1) {
+        uv = radialOutline(d.fill, d.fillFromEnd);
+    } else {
+        uv = {{part.x + part.w / 2, part.y + part.h / 2},
+              {part.x, part.y},
+              {part.x + part.w, part.y},
+              {part.x + part.w, part.y + part.h},
+              {part.x, part.y + part.h},
+              {part.x, part.y}};
+    }
+    const double a = d.rotation * std::numbers::pi / 180.0;
+    const float cs = static_cast<float>(std::cos(a)), sn = static_cast<float>(std::sin(a));
+    const SDL_Color col = sdlColor(d.color);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(uv.size());
+    for (SDL_FPoint p : uv) {
+        float x = (p.x - 0.5f) * w * (d.flipX ? -1.0f : 1.0f);
+        float y = (p.y - 0.5f) * h * (d.flipY ? -1.0f : 1.0f);
+        // Counter-clockwise as the player sees it, on a screen whose y grows downwards.
+        verts.push_back({{centre.x + x * cs + y * sn, centre.y - x * sn + y * cs}, col, p});
+    }
+    std::vector<int> fan;
+    for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i)
+        fan.insert(fan.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), fan.data(),
+                       static_cast<int>(fan.size()));
+}
+
+void SceneRenderer::checkText(const DrawItem& d) {
+    if (checkedTexts_.size() > 4096) checkedTexts_.clear();
+    if (!checkedTexts_.emplace(d.text).second || !log_) return;
+    if (hasCombiningMarks(d.text))
+        log_("text \"" + std::string(d.text) +
+             "\" is not in precomposed form (NFC): its accents may be misplaced");
+    for (char32_t c : textRaster_.missingGlyphs(d.text, d.bold)) {
+        char code[16];
+        SDL_snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        log_("text \"" + std::string(d.text) + "\": the font has no glyph for " + code);
+    }
+}
+
+void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
+    const float wantPx = d.fontSize * box.scale();
+    if (wantPx < 1) return;
+    checkText(d);
+    const int px = std::min(static_cast<int>(std::lround(wantPx)), kMaxTextPixels);
+    const float up = wantPx / px;  // > 1 only past the largest rasterised size
+    const int wrap = d.size.x > 0 ? static_cast<int>(std::lround(d.size.x * box.scale() / up)) : 0;
+
+    key_.assign(d.text);
+    key_ += d.bold ? "\x1f"
+                     "b"
+                   : "\x1f"
+                     "r";
+    key_ += static_cast<char>('0' + static_cast<int>(d.align));
+    const SizedTextures::Entry* e = texts_.get(key_, px, wrap, [&](int a, int b) {
+        return textRaster_.render(d.text, a, b, d.align, d.bold);
+    });
+    if (!e) return;
+
+    const float k = up * static_cast<float>(px) / static_cast<float>(e->a);
+    const float tw = e->w * k * d.animScale.x, th = e->h * k * d.animScale.y;
+    const float boxW = d.size.x * box.scale() * d.animScale.x;
+    float x0 = -tw / 2;
+    if (d.align == TextAlign::Left && boxW > 0) x0 = -boxW / 2;
+    if (d.align == TextAlign::Right && boxW > 0) x0 = boxW / 2 - tw;
+    SDL_FRect local{x0, -th / 2, tw, th};
+    if (d.flipX) local.x = -(local.x + local.w);
+    if (d.flipY) local.y = -(local.y + local.h);
+
+    const Vec2 c = box.toPixels(d.centre);
+    const SDL_Color col = sdlColor(d.color);
+    SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(e->texture, col.a);
+    const SDL_FRect dst{c.x + local.x, c.y + local.y, local.w, local.h};
+    if (!turned(d) && !d.flipX && !d.flipY) {
+        SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint pivot{-local.x, -local.y};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -d.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,60 @@
+#pragma once
+// SceneRenderer: draws a DrawList into an SDL renderer, letterboxed. Pictures and texts are
+// rasterised at the pixel size they are drawn at and kept as textures (sized_textures.h), so a
+// still frame only copies textures. Tints and opacity are the textures' colour and alpha
+// modulation. Horizontal and vertical fills cut the picture's source rectangle; radial fills and
+// turned plain rectangles are drawn as triangles.
+//
+// Everything is clipped to the canvas, so content off the canvas never shows in the bars. A text
+// the font cannot fully draw, or one not in precomposed form, is logged once.
+
+#include <SDL.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sized_textures.h"
+#include "platform/sdl/sprite_files.h"
+#include "platform/sdl/text_raster.h"
+
+namespace rt::sdl {
+
+class SceneRenderer {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    SceneRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextRaster& text, LogFn log);
+
+    /// Clears the output and draws the list; the caller presents.
+    void draw(const DrawList& list, const Letterbox& box);
+    /// Whether a picture is drawn from a stand-in texture that will be replaced by a sharper one.
+    bool settling() const { return sprites_.settling() || texts_.settling(); }
+    /// Drops every texture (after the renderer lost them, or to save memory).
+    void dropTextures();
+    std::size_t textureCount() const { return sprites_.size() + texts_.size(); }
+
+  private:
+    void setClip(int clip, const DrawList& list, const Letterbox& box);
+    void drawPicture(const DrawItem& d, const Letterbox& box);
+    void drawText(const DrawItem& d, const Letterbox& box);
+    void checkText(const DrawItem& d);
+    void drawTexture(SDL_Texture* tex, int texW, int texH, const DrawItem& d, SDL_FPoint centre,
+                     float w, float h);
+    void drawPlain(const DrawItem& d, SDL_FPoint centre, float w, float h);
+    void drawGeometry(SDL_Texture* tex, const DrawItem& d, SDL_FPoint centre, float w, float h,
+                      SDL_FRect uv);
+
+    SDL_Renderer* renderer_;
+    SpriteFiles& spriteFiles_;
+    TextRaster& textRaster_;
+    LogFn log_;
+    SizedTextures sprites_;
+    SizedTextures texts_;
+    std::set<std::string, std::less<>> checkedTexts_;
+    int clip_ = -2;
+    std::string key_;  // scratch for texture keys
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,73 @@
+#pragma once
+// SdlAudio: the game's mixer on SDL_mixer, behind the engine's AudioOut.
+//
+// Clips are files in the sounds folder: CLIP.ogg, CLIP.wav, CLIP.mp3 or CLIP.flac (or CLIP as
+// given, when it has its extension). A looping play streams as SDL_mixer's music (one at a time:
+// the game's music source), so a long track costs no decoding up front; any other play, and a
+// second looping source, plays a decoded clip on a channel of its own. One-shots take a free
+// channel each, so they overlap. Every channel's volume is its source's volume, 0 while the
+// source is muted: mute takes effect at once on what is playing, and a muted source still plays
+// on, silently, so unmuting brings it back in step.
+//
+// Without a sound device (these machines have none) the game runs silent: the log says so once
+// and the source states are still kept, so isPlaying answers as it would with sound.
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/audio_out.h"
+
+namespace rt::sdl {
+
+class SdlAudio final : public AudioOut {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    /// Opens the default sound device.
+    SdlAudio(std::filesystem::path soundsFolder, LogFn log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool hasDevice() const { return device_; }
+
+    void play(AudioSource& src) override;
+    void stop(AudioSource& src) override;
+    void playOneShot(AudioSource& src, const std::string& clip) override;
+    void applyMute(AudioSource& src) override;
+    bool isPlaying(const AudioSource& src) const override;
+    void release(AudioSource& src) override;
+
+    /// The mixer channels now playing something of the source (tests read their volumes).
+    std::vector<int> channelsOf(const AudioSource& src) const;
+    /// Whether the source's looping play runs as SDL_mixer's music.
+    bool playsMusic(const AudioSource& src) const;
+
+  private:
+    struct Channel {
+        unsigned source = 0;
+        bool main = false;  // the source's play, not a one-shot
+    };
+    Mix_Chunk* chunk(const std::string& clip);
+    Mix_Music* music(const std::string& clip);
+    std::filesystem::path locate(const std::string& clip);
+    int freeChannel();
+    void stopMain(const AudioSource& src);
+    static int volumeOf(const AudioSource& src);
+
+    std::filesystem::path folder_;
+    LogFn log_;
+    bool device_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, logged once
+    std::map<std::string, Mix_Music*> tracks_;
+    std::vector<Channel> channels_;
+    unsigned musicSource_ = 0;
+    std::set<unsigned> looping_;  // sources whose looping play runs (with or without a device)
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,114 @@
+#include "platform/sdl/sprite_files.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace rt::sdl {
+
+namespace fs = std::filesystem;
+
+SDL_Surface* inArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+SDL_Surface* stretchedTo(SDL_Surface* s, int w, int h) {
+    SDL_Surface* argb = inArgb(s);
+    if (!argb || (argb->w == w && argb->h == h)) return argb;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(argb, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+SpriteFiles::SpriteFiles(fs::path spritesFolder, LogFn log)
+    : folder_(std::move(spritesFolder)), log_(std::move(log)) {}
+
+SpriteFiles::~SpriteFiles() {
+    for (auto& [name, s] : sources_)
+        if (s.decoded) SDL_FreeSurface(s.decoded);
+}
+
+fs::path SpriteFiles::locate(const std::string& name) const {
+    for (const char* ext : {".svg", ".png"}) {
+        fs::path p = folder_ / (name + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    if (name.find('/') != std::string::npos) return {};
+    // A bare name: the one picture of that file name in the folders below.
+    fs::path match;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.stem() != name || (p.extension() != ".svg" && p.extension() != ".png")) continue;
+        if (!match.empty()) {
+            if (log_)
+                log_("sprite \"" + name + "\" is ambiguous: " + match.string() + " and " +
+                     p.string());
+            return {};
+        }
+        match = p;
+    }
+    return match;
+}
+
+SpriteFiles::Source& SpriteFiles::source(std::string_view name) {
+    auto it = sources_.find(name);
+    if (it != sources_.end()) return it->second;
+    Source& s = sources_[std::string(name)];
+    const std::string key(name);
+    fs::path path = locate(key);
+    if (path.empty()) {
+        if (log_) log_("sprite \"" + key + "\" not found in " + folder_.string());
+        return s;
+    }
+    if (path.extension() == ".svg") {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        s.bytes = text.str();
+        s.svg = true;
+        s.found = in.good() || in.eof();
+    } else {
+        s.decoded = inArgb(IMG_Load(path.c_str()));
+        s.found = s.decoded != nullptr;
+    }
+    if (!s.found && log_) log_("sprite \"" + key + "\" cannot be read: " + path.string());
+    return s;
+}
+
+bool SpriteFiles::exists(std::string_view name) {
+    return source(name).found;
+}
+
+SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    Source& s = source(name);
+    if (!s.found) return nullptr;
+    if (!s.svg) {
+        SDL_Surface* copy = SDL_DuplicateSurface(s.decoded);
+        return stretchedTo(copy, w, h);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!raster) {
+        if (log_)
+            log_("sprite \"" + std::string(name) + "\" cannot be rasterised: " + IMG_GetError());
+        s.found = false;
+        return nullptr;
+    }
+    return stretchedTo(raster, w, h);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// SpriteFiles: the game's pictures on disk, rasterised at the pixel size they are drawn at.
+//
+// A sprite named NAME is content/sprites/NAME.svg, else NAME.png (NAME may contain folders:
+// "ui/btn_round_coral"). A name with no folder that is not found at the top is looked up by
+// file name in the folders below, when exactly one picture there has that name. SVG files are
+// rasterised by SDL_image for each size; PNG files are decoded once and scaled. A picture is
+// stretched to the box it fills, as the node's rectangle asks. A missing or unreadable picture
+// is logged once and then draws nothing.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace rt::sdl {
+
+class SpriteFiles {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    SpriteFiles(std::filesystem::path spritesFolder, LogFn log);
+    ~SpriteFiles();
+    SpriteFiles(const SpriteFiles&) = delete;
+    SpriteFiles& operator=(const SpriteFiles&) = delete;
+
+    /// The picture `name` at exactly w x h pixels (32-bit with alpha), owned by the caller; null
+    /// when it cannot be found or read.
+    SDL_Surface* rasterise(std::string_view name, int w, int h);
+    /// Whether `name` names a picture that can be read (reads it if need be).
+    bool exists(std::string_view name);
+
+  private:
+    struct Source {
+        bool found = false;
+        bool svg = false;
+        std::string bytes;               // the SVG text
+        SDL_Surface* decoded = nullptr;  // the PNG, decoded once
+    };
+    Source& source(std::string_view name);
+    std::filesystem::path locate(const std::string& name) const;
+
+    std::filesystem::path folder_;
+    LogFn log_;
+    std::map<std::string, Source, std::less<>> sources_;
+};
+
+/// `s` in ARGB8888 (the renderers' own format); `s` is freed when it had to be converted.
+SDL_Surface* inArgb(SDL_Surface* s);
+/// A copy of `s` stretched to exactly w x h with linear filtering, in ARGB8888; `s` is freed.
+SDL_Surface* stretchedTo(SDL_Surface* s, int w, int h);
+
+}  // namespace rt::sdl

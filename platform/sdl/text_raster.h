@@ -1,0 +1,54 @@
+#pragma once
+// TextRaster: draws a label's text into a surface with SDL_ttf: white (the renderer tints it with
+// the label's colour), at a pixel size, wrapped at a pixel width on word boundaries, its lines
+// aligned left, centred or right. The font is read once from its file and opened once per size.
+//
+// The regular face is a setting (DejaVu Sans by default). Bold text uses the "-Bold" file next to
+// it when there is one (DejaVuSans-Bold.ttf), else the font's own emboldening.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/parts.h"
+
+namespace rt::sdl {
+
+/// The font the game draws its texts with unless told otherwise.
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class TextRaster {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    /// Reads the font file (TTF_Init must have been called). A font that cannot be read is
+    /// logged, and then no text is drawn.
+    TextRaster(std::filesystem::path fontFile, LogFn log);
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    bool usable() const { return !regular_.empty(); }
+
+    /// White text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), in
+    /// ARGB8888; owned by the caller; null for an empty text or when the font is not usable.
+    SDL_Surface* render(std::string_view text, int pixelSize, int wrapWidth, TextAlign align,
+                        bool bold);
+    /// The characters of `text` that the font draws no glyph for.
+    std::vector<char32_t> missingGlyphs(std::string_view text, bool bold);
+
+  private:
+    TTF_Font* font(int pixelSize, bool bold);
+
+    LogFn log_;
+    std::string regular_;  // the font files' bytes, which the opened fonts read from
+    std::string boldFace_;
+    std::map<std::pair<int, bool>, TTF_Font*> open_;
+};
+
+}  // namespace rt::sdl
