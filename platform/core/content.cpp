@@ -1,5 +1,6 @@
 #include "platform/core/content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -95,14 +96,20 @@ class PrototypeLoader : public WireContext {
             }
         for (size_t i = 1; cur && i < parts.size(); ++i) {
             const std::string& seg = parts[i];
-            cur = seg.size() > 1 && seg[0] == '#' ? cur->child(std::atoi(seg.c_str() + 1))
-                                                  : cur->childNamed(seg);
+            cur =
+                isChildNumber(seg) ? cur->child(std::atoi(seg.c_str() + 1)) : cur->childNamed(seg);
         }
         if (!cur) err = "no node at path \"" + ref + "\"";
         return cur;
     }
 
   private:
+    /// "#2" in a path: child number 2. Anything else after "#" is a name, never a number.
+    static bool isChildNumber(const std::string& seg) {
+        if (seg.size() < 2 || seg.size() > 10 || seg[0] != '#') return false;
+        return std::all_of(seg.begin() + 1, seg.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     void error(const std::string& node, const std::string& msg) {
         store_.report({file_, node, msg});
     }
@@ -431,8 +438,17 @@ class PrototypeLoader : public WireContext {
         pending_.push_back([this, self, content, indicator, w] {
             std::string err;
             if (content.empty()) return error(w, "a paged view needs \"content\"");
-            self->pages->content = resolve(content, err);
-            if (!self->pages->content) error(w, "paged view content: " + err);
+            PagedScrollView& view = *self->pages;
+            view.content = resolve(content, err);
+            if (!view.content) error(w, "paged view content: " + err);
+            const int pages = view.pageCount();
+            if (view.startPage < 0 || view.startPage >= std::max(1, pages)) {
+                error(w, "startPage " + std::to_string(view.startPage) + " is not one of the " +
+                             std::to_string(pages) + " pages");
+                view.startPage = std::clamp(view.startPage, 0, std::max(0, pages - 1));
+                view.page = view.startPage;
+                view.scroll = static_cast<float>(view.startPage);
+            }
             if (!indicator.empty()) {
                 self->pages->indicator = resolve(indicator, err);
                 if (!self->pages->indicator) error(w, "paged view indicator: " + err);

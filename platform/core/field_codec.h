@@ -1,7 +1,9 @@
 #pragma once
 // How each field type is wired from content, read back as JSON and pointed at copies.
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -137,7 +139,16 @@ struct ScalarCodec {
         if constexpr (std::is_same_v<T, bool>) {
             if (!v.is_boolean()) return "expects true or false";
         } else if constexpr (std::is_integral_v<T>) {
-            if (!v.is_number_integer()) return "expects an integer";
+            // A value the field cannot hold is refused, never wrapped round.
+            using Limits = std::numeric_limits<T>;
+            const std::string range = "expects an integer from " + std::to_string(Limits::min()) +
+                                      " to " + std::to_string(Limits::max());
+            if (!v.is_number_integer()) return range;
+            if (v.is_number_unsigned()
+                    ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(Limits::max())
+                    : v.get<std::int64_t>() < static_cast<std::int64_t>(Limits::min()) ||
+                          v.get<std::int64_t>() > static_cast<std::int64_t>(Limits::max()))
+                return range;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!v.is_number()) return "expects a number";
         } else {
