@@ -313,6 +313,7 @@ void Engine::step(float dt) {
     time_ += scaled;
     unscaledTime_ += dt;
 
+    collectFrame();
     startBehaviours();
     handleInput();
     updateBehaviours(scaled);
@@ -329,18 +330,23 @@ void Engine::step(float dt) {
     flushGraveyard();
 }
 
-void Engine::collectBehaviours(std::vector<Behaviour*>& out) const {
-    out.clear();
-    forEachNode(true, [&](Node& n) {
-        for (auto& b : n.behaviours()) out.push_back(b.get());
+void Engine::collectFrame() {
+    // One walk of the tree per frame: the behaviours and paged views of active nodes. Removed
+    // behaviours and nodes stay in memory until the end of the frame, so the snapshot's
+    // pointers stay valid; whatever is removed or hidden during the frame is skipped when its
+    // turn comes. Behaviours that come alive during the frame start in the next one.
+    scratch_.clear();
+    framePages_.clear();
+    auto collect = [this](Node& n) {
+        for (auto& b : n.behaviours()) scratch_.push_back(b.get());
+        if (n.pages) framePages_.push_back(&n);
         return true;
-    });
+    };
+    for (auto& r : sceneRoots_) visit(*r, true, collect);
+    for (auto& r : persistentRoots_) visit(*r, true, collect);
 }
 
 void Engine::startBehaviours() {
-    // Removed behaviours stay in memory until the end of the frame, so the snapshot's pointers
-    // stay valid; a behaviour removed or hidden during these loops is skipped.
-    collectBehaviours(scratch_);
     for (Behaviour* b : scratch_) {
         if (b->started_ || !b->awoken_ || b->destroyed_ || !b->enabled) continue;
         if (!b->node().activeInHierarchy()) continue;
@@ -350,7 +356,6 @@ void Engine::startBehaviours() {
 }
 
 void Engine::updateBehaviours(float dt) {
-    collectBehaviours(scratch_);
     for (Behaviour* b : scratch_) {
         if (!b->started_ || b->destroyed_ || !b->enabled || !b->node().activeInHierarchy())
             continue;
@@ -359,7 +364,6 @@ void Engine::updateBehaviours(float dt) {
 }
 
 void Engine::tickSequences(float dt) {
-    collectBehaviours(scratch_);
     for (Behaviour* b : scratch_) {
         if (b->destroyed_ || b->sequences_.empty()) continue;
         invoke([b, dt, this] { b->tickSequences(dt, frame_); });
@@ -376,11 +380,12 @@ int Engine::liveSequences() const {
 }
 
 void Engine::updatePages(float dt) {
-    forEachNode(true, [&](Node& n) {
-        if (!n.pages) return true;
+    for (Node* node : framePages_) {
+        Node& n = *node;
+        if (n.destroyed() || !n.activeInHierarchy()) continue;
         PagedScrollView& p = *n.pages;
         Node* content = p.content.get();
-        if (!content) return true;
+        if (!content) continue;
         if (!(swiping_ && swipeView_.get() == &n)) {
             float target = static_cast<float>(p.page);
             float k = std::min(1.0f, dt * kPageEaseRate);
@@ -392,8 +397,7 @@ void Engine::updatePages(float dt) {
             for (int i = 0; i < ind->childCount(); ++i)
                 if (ind->child(i)->image)
                     ind->child(i)->image->color = i == p.page ? p.dotOn : p.dotOff;
-        return true;
-    });
+    }
 }
 
 // ---------------------------------------------------------------- input

@@ -167,7 +167,7 @@ class Engine {
     void updateBehaviours(float dt);
     void updatePages(float dt);
     void tickSequences(float dt);
-    void collectBehaviours(std::vector<Behaviour*>& out) const;
+    void collectFrame();
     void callHandler(const ButtonBinding& b, Node& button);
     Node* pagedViewAt(Vec2 canvas) const;
 
@@ -189,7 +189,8 @@ class Engine {
     std::vector<Ref<Behaviour>> awakeQueue_;
     std::vector<Ref<Node>> playQueue_;
     bool flushing_ = false;
-    std::vector<Behaviour*> scratch_;
+    std::vector<Behaviour*> scratch_;  // this frame's behaviours, in tree order
+    std::vector<Node*> framePages_;    // this frame's paged views
     int invokeDepth_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
