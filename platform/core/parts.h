@@ -92,7 +92,7 @@ struct AudioSource {
     std::string clip;
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false;  // plays once, when its node first comes alive
     float volume = 1;
     unsigned id = 0;  // set by the engine: the mixer's handle for this source
 };

@@ -366,6 +366,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentErrors, ::testing::ValuesIn(cases()),
                              return n;
                          });
 
+TEST(ContentWiring, FieldsOfEveryKindAreWiredFromTheFile) {
+    rt::Registry registry;
+    registry.add<Probe>("Probe");
+    auto root = freshFolder("wiring");
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes/Wired.json") << R"({"nodes": [
+        {"name": "Canvas", "children": [
+            {"name": "Title", "id": "title", "text": {"text": "Xin chào"}},
+            {"name": "Panel", "children": [{"name": "Slot"}, {"name": "Slot"}]}]},
+        {"name": "Manager", "behaviours": [{"class": "Probe", "fields": {
+            "target": "Canvas/Panel/#1", "label": "#title", "other": "Manager",
+            "count": -2147483648, "ratio": 0.25, "names": ["a", "b"]}}]}]})";
+    std::vector<std::string> logs;
+    rt::ContentStore content(root, registry, [&](const std::string& l) { logs.push_back(l); });
+    rt::Engine engine(registry, content);
+    ASSERT_TRUE(engine.loadScene("Wired"));
+    EXPECT_EQ(logs, std::vector<std::string>{});
+
+    auto* probe = engine.find<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->target.get(), engine.find("Panel")->child(1));
+    ASSERT_TRUE(probe->label);
+    EXPECT_EQ(probe->label->text, "Xin chào");
+    EXPECT_EQ(probe->label.node(), engine.find("Title")) << "the live node, not the parsed one";
+    EXPECT_EQ(probe->other.get(), probe);
+    EXPECT_EQ(probe->count, -2147483647 - 1);
+    EXPECT_EQ(probe->ratio, 0.25f);
+    EXPECT_EQ(probe->names, (std::vector<std::string>{"a", "b"}));
+    std::filesystem::remove_all(root);
+}
+
 TEST(ContentErrorsScene, ABrokenSceneFileIsRefusedAndTheSceneOnShowStays) {
     rt::Registry registry;
     auto root = freshFolder("refused");

@@ -70,26 +70,25 @@ class Remover : public rt::Behaviour {
     }
 };
 
+/// Registers this file's behaviours, loads the removal scene and runs its first frame.
+void openRemovalScene(World& x) {
+    x.registry.add<Waiter>("Waiter");
+    x.registry.add<Remover>("Remover");
+    ASSERT_TRUE(x.load("Removal"));
+    x.frames(1);
+    x.takeTrace();
+}
+
 class Removal : public ::testing::Test {
   protected:
-    void SetUp() override {
-        w.registry.add<Waiter>("Waiter");
-        w.registry.add<Remover>("Remover");
-        ASSERT_TRUE(w.load("Removal"));
-        w.frames(1);
-        w.takeTrace();
-    }
+    void SetUp() override { openRemovalScene(w); }
     World w;
 };
 
 TEST_F(Removal, DestroyImmediateActsAtOnceAndDestroyAtTheEndOfTheFrame) {
     for (bool immediate : {true, false}) {
         World fresh;
-        fresh.registry.add<Waiter>("Waiter");
-        fresh.registry.add<Remover>("Remover");
-        ASSERT_TRUE(fresh.load("Removal"));
-        fresh.frames(1);
-        fresh.takeTrace();
+        openRemovalScene(fresh);
         rt::Ref<rt::Node> box(&fresh.node("Box")), inner(&fresh.node("Inner"));
         rt::Ref<Tracer> tracer(inner->get<Tracer>());
         const char* mode = immediate ? "destroyImmediate" : "destroy";
@@ -124,11 +123,7 @@ TEST_F(Removal, ABehaviourMayRemoveItsOwnNodeFromItsHandlerUpdateOrSequenceStep)
     for (Case c : {Case{"handler", true}, Case{"handler", false}, Case{"update", true},
                    Case{"update", false}, Case{"sequence", true}, Case{"sequence", false}}) {
         World fresh;
-        fresh.registry.add<Waiter>("Waiter");
-        fresh.registry.add<Remover>("Remover");
-        ASSERT_TRUE(fresh.load("Removal"));
-        fresh.frames(1);
-        fresh.takeTrace();
+        openRemovalScene(fresh);
         auto* remover = fresh.engine.find<Remover>();
         ASSERT_NE(remover, nullptr);
         remover->immediate = c.immediate;
@@ -172,10 +167,8 @@ TEST_F(Removal, SequencesDieWithTheirNode) {
     };
     for (const Case& c : cases) {
         World fresh;
-        fresh.registry.add<Waiter>("Waiter");
-        fresh.registry.add<Remover>("Remover");
-        ASSERT_TRUE(fresh.load("Removal"));
-        fresh.frames(10);
+        openRemovalScene(fresh);
+        fresh.frames(9);
         ASSERT_EQ(fresh.engine.liveSequences(), 1) << c.how;
         const int guardsBefore = FrameGuard::destroyed;
 

@@ -90,13 +90,18 @@ class Sequencer : public rt::Behaviour {
     void mark(const std::string& what) { marks.push_back({what, engine().frame()}); }
 };
 
+/// Loads the sequence scene and runs its first frame (the Sequencer has started), or null.
+Sequencer* openSequenceScene(World& x) {
+    x.registry.add<Sequencer>("Sequencer");
+    if (!x.load("Sequences")) return nullptr;
+    x.frames(1);
+    return x.engine.find<Sequencer>();
+}
+
 class Sequences : public ::testing::Test {
   protected:
     void SetUp() override {
-        w.registry.add<Sequencer>("Sequencer");
-        ASSERT_TRUE(w.load("Sequences"));
-        w.frames(1);  // started: from here on its updates run
-        seq = w.engine.find<Sequencer>();
+        seq = openSequenceScene(w);
         ASSERT_NE(seq, nullptr);
     }
     /// Runs frames until `what` is marked (at most `limit`); the frame it was marked in.
@@ -131,10 +136,8 @@ TEST_F(Sequences, ATimedWaitEndsOnTheFrameWhereItsTimeIsUsedUp) {
     for (const Case& c : cases) {
         for (bool duringAFrame : {false, true}) {
             World fresh;
-            fresh.registry.add<Sequencer>("Sequencer");
-            ASSERT_TRUE(fresh.load("Sequences"));
-            fresh.frames(1);
-            auto* s = fresh.engine.find<Sequencer>();
+            Sequencer* s = openSequenceScene(fresh);
+            ASSERT_NE(s, nullptr);
             fresh.engine.timeScale = c.timeScale;
             if (duringAFrame) {
                 s->startInUpdate = c.seconds;
