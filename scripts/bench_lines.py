@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+"""Prints one line per benchmark of a Google Benchmark JSON report: name, median time, target."""
+
+import json
+import sys
+
+# The figure each benchmark must stay under, in microseconds.
+TARGETS_US = {
+    "BM_HeadlessFrame": 250,
+    "BM_PlaceTemplate": 1000,
+    "BM_GetInt": 1,
+    "BM_SetIntDurable": 2000,
+    "BM_PlaySceneSetUp": 2000,
+    "BM_LoadCatalogue": 2000,
+}
+TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+with open(sys.argv[1]) as f:
+    report = json.load(f)
+for b in report["benchmarks"]:
+    if b.get("aggregate_name") not in (None, "median"):
+        continue
+    name = b.get("run_name", b["name"]).split("/")[0]
+    us = b["real_time"] * TO_US[b["time_unit"]]
+    target = TARGETS_US.get(name)
+    verdict = "" if target is None else ("  (target < %g us: %s)" % (target, "ok" if us < target else "MISSED"))
+    print("%-28s %12.3f us%s" % (name, us, verdict))
