@@ -15,6 +15,8 @@ namespace game {
 
 namespace {
 
+const std::string kCursorMark = "_";  // the slot that takes the next character
+
 // The text typed into a slot, or no text when the slot node is gone or has no label.
 std::string slotText(const rt::Ref<rt::Node>& slot) {
     return slot && slot->label ? slot->label->text : std::string{};
@@ -101,7 +103,7 @@ rt::TimedSequence GameManager::failGame(float time) {
         rt::Node* slot = room->level9[i].get();
         if (!slot) continue;
         const bool cursor = static_cast<int>(i) == room->number;
-        if (cursor && slot->label) slot->label->text = "_";
+        if (cursor && slot->label) slot->label->text = kCursorMark;
         if (slot->animator) slot->animator->setInteger("int", cursor ? 1 : 0);
     }
 }
