@@ -10,7 +10,7 @@ using nlohmann::json;
 
 json soundManagerClips(const rt::Engine& engine) {
     const rt::ClassInfo* info = engine.registry().find("SoundManager");
-    const rt::FieldInfo* field = info ? info->field("audioClip") : nullptr;
+    const rt::FieldInfo* field = info ? info->field("audioClips") : nullptr;
     const rt::Behaviour* manager = field ? liveBehaviour(engine, "SoundManager") : nullptr;
     if (!manager) return json::array();
     json clips = field->read(*manager, [](const rt::Node&) { return json(nullptr); });

@@ -1,7 +1,7 @@
 #pragma once
 // The QA driver's `sounds`: which sound slots the game played.
 //
-// The game plays every effect by slot: clip k of the `audioClip` list of its SoundManager, once
+// The game plays every effect by slot: clip k of the `audioClips` list of its SoundManager, once
 // on that controller's source. The mixer only sees clip names, so the driver maps each recorded
 // one-shot back to its slot through the live SoundManager's clip list, read with the registry's
 // field reader (the driver needs none of the game's headers). A clip that stands at several
@@ -20,7 +20,7 @@ class Engine;
 
 namespace app {
 
-/// The clip list of the live SoundManager (its field "audioClip"), or an empty list when there
+/// The clip list of the live SoundManager (its field "audioClips"), or an empty list when there
 /// is no such controller or field.
 nlohmann::json soundManagerClips(const rt::Engine& engine);
 

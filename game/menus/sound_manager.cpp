@@ -9,7 +9,7 @@ namespace game {
 rt::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::describe(rt::ClassBuilder<SoundManager>& c) {
-    c.field("audioClip", &SoundManager::audioClip).field("source", &SoundManager::source);
+    c.field("audioClips", &SoundManager::audioClips).field("source", &SoundManager::source);
 }
 
 void SoundManager::awake() {
@@ -28,13 +28,13 @@ void SoundManager::play(rt::Engine& engine, int slot) {
                                       std::to_string(slot) + " not played");
         return;
     }
-    if (slot < 0 || slot >= static_cast<int>(self->audioClip.size())) {
+    if (slot < 0 || slot >= static_cast<int>(self->audioClips.size())) {
         engine.services().log().write("SoundManager: no clip in slot " + std::to_string(slot) +
-                                      " (" + std::to_string(self->audioClip.size()) +
+                                      " (" + std::to_string(self->audioClips.size()) +
                                       " clips), nothing played");
         return;
     }
-    rt::playOneShot(self->source, self->audioClip[static_cast<size_t>(slot)]);
+    rt::playOneShot(self->source, self->audioClips[static_cast<size_t>(slot)]);
 }
 
 void SoundManager::setMuted(bool muted) {

@@ -27,7 +27,7 @@ class SoundManager : public rt::Behaviour {
   public:
     static rt::Ref<SoundManager> instance;
     /// The effect clips by slot: clip names of content/sounds, without extension.
-    std::vector<std::string> audioClip;
+    std::vector<std::string> audioClips;
     rt::PartRef<rt::AudioSource> source;
 
     void awake() override;

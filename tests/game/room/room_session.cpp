@@ -74,7 +74,7 @@ void RoomSession::frames(int n, float dt) {
 
 std::vector<int> RoomSession::sounds() {
     std::vector<int> out;
-    const auto& clips = game::SoundManager::instance->audioClip;
+    const auto& clips = game::SoundManager::instance->audioClips;
     for (auto& r : host_.recordingAudio()->recordsSinceLastRead()) {
         if (r.kind != rt::AudioRecord::Kind::OneShot) continue;
         auto it = std::find(clips.begin(), clips.end(), r.clip);
