@@ -1,4 +1,5 @@
 // Answer checking: the three ways into a win, the unlock rule, and the wrong-answer path.
+#include <algorithm>
 #include <string>
 
 #include "game/menus/sound_manager.h"
@@ -26,8 +27,18 @@ std::string slotText(const rt::Ref<rt::Node>& slot) {
 
 void GameManager::checkTrue() {
     MapLevel* room = MapLevel::instance.get();
-    static const std::vector<rt::Ref<rt::Node>> kNoSlots;
-    const std::vector<rt::Ref<rt::Node>>& slots = room ? room->level9 : kNoSlots;
+    if (!room) {
+        log("an answer was checked with no room controller on show; it is ignored");
+        return;
+    }
+    const std::vector<rt::Ref<rt::Node>>& slots = room->level9;
+    const size_t answers = std::max(answerTrue.size(), answerTrueString.size());
+    // More right values than slots is a broken room: it can never be typed right.
+    const bool typable = answers <= slots.size();
+    if (!typable)
+        log("room " + std::to_string(level) + " has " + std::to_string(answers) +
+            " right values but only " + std::to_string(slots.size()) +
+            " answer slots; its answer can never match");
     if (_getNumber >= 1)
         for (size_t i = 0; i < answerTrue.size() && i < slots.size(); ++i) {
             // A slot that does not hold an integer ("_", a letter) simply does not match.
@@ -39,7 +50,7 @@ void GameManager::checkTrue() {
         for (size_t i = 0; i < answerTrueString.size() && i < slots.size(); ++i)
             if (slotText(slots[i]) == answerTrueString[i]) ++numberTrue;
 
-    if (numberTrue != static_cast<int>(slots.size())) {
+    if (!typable || numberTrue != static_cast<int>(slots.size())) {
         SoundManager::play(engine(), 3);
         numberTrue = 0;
         startSequence(showfail());

@@ -274,6 +274,17 @@ TEST(BrokenRecord, RightValuesThatAreNotIntegersAreLoggedAndNeverMatch) {
     EXPECT_FALSE(s.gm().gameOver);
 }
 
+TEST(BrokenRecord, MoreRightValuesThanSlotsIsLoggedAndNeverMatches) {
+    PlaySession s({{"Level", 30}, {"LevelLock", 30}},
+                  {{30, R"({"number": 1, "Target": 5, "targetCurrentNumber": [1, 2, 3, 4, 5],
+                  "key": ["1", "2", "3", "4", "5"]})"}});
+    s.heard();
+    s.type("1234");
+    EXPECT_FALSE(s.gm().gameOver);
+    EXPECT_EQ(s.heard().back().clip, clipOfSlot(3));
+    EXPECT_TRUE(anyLineHas(s.logLines(), {"room 30", "5 right values", "4 answer slots"}));
+}
+
 TEST(BrokenRecord, ACountThatIsNotAnIntegerReadsZero) {
     PlaySession s({{"Level", 30}, {"LevelLock", 30}},
                   {{30, R"({"number": "yes", "Target": 2, "targetCurrentNumber": [1, 2]})"}});
