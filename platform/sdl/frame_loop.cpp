@@ -81,7 +81,10 @@ void FrameLoop::run() {
     int still = 0;
     while (!quit_) {
         const float dt = static_cast<float>(pacer_.beginFrame());
+        const auto begun = FramePacer::Clock::now();
         still = frame(dt) ? still + 1 : 0;
+        if (onFrame)
+            onFrame(std::chrono::duration<double>(FramePacer::Clock::now() - begun).count());
         if (quit_) break;
         if (still >= kStillFramesToRest) {
             SDL_WaitEventTimeout(nullptr, kHeartbeatMs);

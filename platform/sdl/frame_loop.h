@@ -56,10 +56,14 @@ class FrameLoop {
     /// picture changed. True when the frame left nothing moving.
     bool frame(float dt);
 
+    /// Ends run() after the frame in progress.
+    void stop() { quit_ = true; }
     bool quitting() const { return quit_; }
     std::uint64_t framesDrawn() const { return drawn_; }
     /// Called after each presented frame (the benchmarks time the first one).
     std::function<void()> onPresent;
+    /// Called after each frame of run() with the seconds it took, sleep not counted.
+    std::function<void(double seconds)> onFrame;
 
   private:
     void handle(const SDL_Event& e);

@@ -40,8 +40,11 @@ SdlWorld::SdlWorld(int windowW, int windowH) {
         .renderer = *renderer_,
         .engine = *engine_,
         .step = [this](float dt) { engine_->step(dt); },
-        .ads = nullptr,
-        .back = {},
+        .ads = &ads,
+        .back =
+            [this] {
+                if (onBack) onBack();
+            },
     });
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

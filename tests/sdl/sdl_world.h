@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/text_raster.h"
+#include "platform/services/local_ad_service.h"
 
 namespace sdltest {
 
@@ -24,12 +26,16 @@ class TapCounter : public rt::Behaviour {
   public:
     int taps = 0;
     int backs = 0;
+    int resumes = 0;
     void tapped() { ++taps; }
     void backPressed() { ++backs; }
+    void resumed() { ++resumes; }
     /// Starts a sequence that waits `seconds` (tests of the loop's rest).
     void waitFor(double seconds) { startSequence(wait(seconds)); }
     static void describe(rt::ClassBuilder<TapCounter>& c) {
-        c.handler("tapped", &TapCounter::tapped).handler("backPressed", &TapCounter::backPressed);
+        c.handler("tapped", &TapCounter::tapped)
+            .handler("backPressed", &TapCounter::backPressed)
+            .handler("resumed", &TapCounter::resumed);
     }
 
   private:
@@ -75,6 +81,10 @@ class SdlWorld {
     Picture picture() { return Picture(window_->readPixels(), window_->letterbox()); }
     /// Every line the engine, content and renderer logged.
     std::vector<std::string> log;
+    /// The house-ad service whose banner and card the loop draws.
+    rt::LocalAdService ads;
+    /// What the loop's back request does.
+    std::function<void()> onBack;
 
   private:
     rt::sdl::SdlRuntime sdl_{true};

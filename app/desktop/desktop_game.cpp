@@ -1,0 +1,212 @@
+#include "app/desktop/desktop_game.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/desktop/back_control.h"
+#include "app/desktop/late_log.h"
+#include "app/desktop/run_stats.h"
+#include "app/driver/driver_options.h"
+#include "app/driver/driver_session.h"
+#include "app/host/host.h"
+#include "platform/sdl/device_info.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_link_opener.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/sprite_files.h"
+#include "platform/sdl/text_raster.h"
+#include "platform/services/clock.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/locale.h"
+#include "platform/services/services.h"
+
+namespace app {
+
+const char* const kNoDisplay = "no display: try doors-driver or --screenshot";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// House ads on the desktop "load" after this long, as a network would make them wait.
+constexpr double kAdLoadSeconds = 1.0;
+
+fs::path fontOf(const DesktopOptions& o) {
+    return o.font.empty() ? fs::path(rt::sdl::kDefaultFontPath) : o.font;
+}
+
+std::string languageOf(const DesktopOptions& o) {
+    if (!o.language.empty()) return o.language;
+    std::string preferred = rt::sdl::preferredLanguage();
+    return preferred.empty() ? rt::Locale::fromEnvironment().language() : preferred;
+}
+
+/// The picture and text side of the frontend, drawing into one window.
+struct Drawing {
+    Drawing(rt::sdl::GameWindow& window, const DesktopOptions& o,
+            const std::function<void(const std::string&)>& log)
+        : sprites(o.content / "sprites", log),
+          text(fontOf(o), log),
+          renderer(window.renderer(), sprites, text, log) {}
+    rt::sdl::SpriteFiles sprites;
+    rt::sdl::TextRaster text;
+    rt::sdl::SceneRenderer renderer;
+};
+
+void printLog(rt::Log& log) {
+    for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
+}
+
+}  // namespace
+
+int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point processStart) {
+    rt::sdl::SdlRuntime sdl;
+    if (!sdl.ok()) {
+        std::cerr << "doors: " << kNoDisplay << " (" << sdl.error() << ")\n";
+        return 1;
+    }
+    std::string error;
+    auto window = rt::sdl::GameWindow::open({.width = o.windowWidth ? o.windowWidth : 540,
+                                             .height = o.windowHeight ? o.windowHeight : 960,
+                                             .offscreen = false,
+                                             .renderer = o.renderer},
+                                            error);
+    if (!window) {
+        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
+        return 1;
+    }
+
+    LateLog late;
+    const std::string language = languageOf(o);
+    auto services = std::make_unique<rt::Services>(rt::Services::Parts{
+        .clock = std::make_unique<rt::SystemClock>(),
+        .links = std::make_unique<rt::sdl::SdlLinkOpener>(late.sink()),
+        .ads = std::make_unique<rt::LocalAdService>(rt::LocalAdConfig{.loadDelay = kAdLoadSeconds}),
+        .echoLogToStderr = true,
+        .language = language,
+    });
+    rt::Log& log = services->log();
+    late.attach(log);
+    rt::LocalAdService* ads = services->houseAds();
+    const fs::path data = o.data.empty() ? rt::sdl::userDataFolder() : o.data;
+    if (data.empty()) log.write("no per-user data folder: progress is kept for this run only");
+
+    HostOptions h;
+    h.content = o.content;
+    h.data = data;
+    h.language = language;
+    h.audio = std::make_unique<rt::sdl::SdlAudio>(o.content / "sounds", late.sink());
+    h.services = std::move(services);
+    h.firstScene = o.scene;
+    Host host(std::move(h));
+    log.write("renderer: " + window->rendererNote());
+
+    Drawing drawing(*window, o, late.sink());
+    if (!host.start()) {
+        std::cerr << "doors: the scene \"" << o.scene << "\" cannot be loaded from "
+                  << o.content.string() << '\n';
+        return 1;
+    }
+    rt::sdl::FrameLoop loop({
+        .window = *window,
+        .renderer = drawing.renderer,
+        .engine = host.engine(),
+        .step = [&host](float dt) { host.step(dt); },
+        .ads = ads,
+        .back = [&host] { pressBack(host.engine()); },
+    });
+    RunStats stats(processStart, o.stats);
+    loop.onPresent = [&stats] { stats.presented(); };
+    loop.onFrame = [&](double seconds) {
+        stats.frameDone(seconds);
+        if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
+    };
+    loop.run();
+    if (o.stats) stats.printSummary();
+    return 0;
+}
+
+int runScreenshot(const DesktopOptions& o) {
+    rt::sdl::SdlRuntime sdl(true);
+    if (!sdl.ok()) {
+        std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
+        return 1;
+    }
+    std::string error;
+    auto window = rt::sdl::GameWindow::open({.width = o.windowWidth ? o.windowWidth : 1080,
+                                             .height = o.windowHeight ? o.windowHeight : 1920,
+                                             .offscreen = true,
+                                             .renderer = rt::sdl::RendererWish::Software},
+                                            error);
+    if (!window) {
+        std::cerr << "doors: no offscreen window (" << error << ")\n";
+        return 1;
+    }
+    std::ifstream script;
+    if (!o.script.empty()) {
+        script.open(o.script);
+        if (!script) {
+            std::cerr << "doors: cannot read " << o.script.string() << '\n';
+            return 1;
+        }
+    }
+
+    // The QA driver's world: a clock that moves with frames from the real date, house ads that
+    // load at once, a recording mixer. A screenshot is the same every time it is taken.
+    HostOptions h;
+    h.content = o.content;
+    h.data = o.data;
+    h.language = o.language.empty() ? "en" : o.language;
+    h.ads = DriverOptions::adConfig("ready");
+    h.firstScene = o.scene;
+    Host host(std::move(h));
+    if (rt::ManualClock* clock = host.services().manualClock()) clock->set(rt::SystemClock().now());
+    rt::Log& log = host.services().log();
+    Drawing drawing(*window, o, [&log](const std::string& line) { log.write(line); });
+    if (!host.start()) {
+        printLog(log);
+        std::cerr << "doors: the scene \"" << o.scene << "\" cannot be loaded from "
+                  << o.content.string() << '\n';
+        return 1;
+    }
+
+    bool failed = false;
+    if (script.is_open()) {
+        DriverSession session(host);
+        std::string line;
+        for (int n = 1; std::getline(script, line) && !session.quitting(); ++n) {
+            auto answer = session.answer(line);
+            if (answer && answer->rfind("error:", 0) == 0)
+                std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
+        }
+        failed = session.failed();
+    }
+
+    rt::sdl::FrameLoop loop({
+        .window = *window,
+        .renderer = drawing.renderer,
+        .engine = host.engine(),
+        .step =
+            [&host](float dt) {
+                if (dt > 0) host.step(dt);
+            },
+        .ads = host.services().houseAds(),
+        .back = {},
+    });
+    constexpr float kStep = 1.0f / 60;
+    for (long i = framesFor(o.after, kStep); i > 0; --i) loop.frame(kStep);
+    loop.frame(0);
+    printLog(log);
+    if (!window->savePng(o.screenshot, error)) {
+        std::cerr << "doors: cannot write " << o.screenshot.string() << ": " << error << '\n';
+        return 1;
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include "app/desktop/desktop_options.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace app {
+
+const char* const kDesktopUsage =
+    "usage: doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]\n"
+    "             [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]\n"
+    "             [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]\n"
+    "             [--stats] [--quit-after SECONDS]";
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+bool size(const std::string& s, int& w, int& h) {
+    char x = 0, tail = 0;
+    return std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &tail) == 3 && (x == 'x' || x == 'X') &&
+           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::variant<DesktopOptions, std::string> parseDesktopOptions(
+    const std::vector<std::string>& args) {
+    DesktopOptions o;
+    o.content = DOORS_SOURCE_DIR "/content";
+    using Setter = std::function<std::string(const std::string&)>;
+    const std::map<std::string, Setter> withValue{
+        {"--content",
+         [&](const std::string& v) {
+             o.content = v;
+             return std::string();
+         }},
+        {"--data",
+         [&](const std::string& v) {
+             o.data = v;
+             return std::string();
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             o.language = v;
+             return std::string();
+         }},
+        {"--font",
+         [&](const std::string& v) {
+             o.font = v;
+             return std::string();
+         }},
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--renderer",
+         [&](const std::string& v) {
+             return rt::sdl::parseRendererWish(v, o.renderer)
+                        ? std::string()
+                        : "--renderer takes auto, gpu or software, not " + v;
+         }},
+        {"--window",
+         [&](const std::string& v) {
+             return size(v, o.windowWidth, o.windowHeight)
+                        ? std::string()
+                        : "--window takes WIDTHxHEIGHT, not " + v;
+         }},
+        {"--after",
+         [&](const std::string& v) {
+             return number(v, o.after) ? std::string() : "--after takes seconds, not " + v;
+         }},
+        {"--quit-after",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!number(v, s)) return "--quit-after takes seconds, not " + v;
+             o.quitAfter = s;
+             return std::string();
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        const bool inlineValue = name.rfind("--", 0) == 0 && name.find('=') != std::string::npos;
+        if (inlineValue) {
+            value = name.substr(name.find('=') + 1);
+            name = name.substr(0, name.find('='));
+        }
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (name == "--stats") {
+            o.stats = true;
+            continue;
+        }
+        auto it = withValue.find(name);
+        if (it == withValue.end()) return "unknown option " + name;
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return name + " needs a value";
+            value = args[++i];
+        }
+        if (std::string why = it->second(value); !why.empty()) return why;
+    }
+    if (o.screenshot.empty() && (!o.script.empty() || o.after > 0))
+        return "--after and --script go with --screenshot";
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// doors: the game on SDL2 for a person to play, or (--screenshot) one offscreen frame written as
+// a PNG. See app/desktop/desktop_options.h for the command line.
+
+#include <chrono>
+#include <iostream>
+#include <variant>
+
+#include "app/desktop/desktop_game.h"
+#include "app/desktop/desktop_options.h"
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    auto parsed = app::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        std::cerr << "doors: " << *why << '\n' << app::kDesktopUsage << '\n';
+        return 2;
+    }
+    const app::DesktopOptions& o = std::get<app::DesktopOptions>(parsed);
+    if (o.help) {
+        std::cout << app::kDesktopUsage << '\n';
+        return 0;
+    }
+    return o.screenshot.empty() ? app::runWindowed(o, start) : app::runScreenshot(o);
+}

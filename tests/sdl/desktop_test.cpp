@@ -1,0 +1,208 @@
+// The doors executable as people run it: its command line, the back key's control, screenshots
+// with the colours content puts where it puts them, and a clear message without a display.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/desktop/back_control.h"
+#include "app/desktop/desktop_options.h"
+#include "tests/sdl/sdl_world.h"
+
+extern char** environ;
+
+namespace sdltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = DOORS_SOURCE_DIR "/tests/fixtures/sdl";
+
+TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
+    auto parsed =
+        app::parseDesktopOptions({"--content", "c", "--data=d", "--lang", "vi", "--renderer",
+                                  "software", "--window", "700x900", "--screenshot", "s.png",
+                                  "--after", "1.5", "--script", "x.txt", "--scene", "Play"});
+    ASSERT_TRUE(std::holds_alternative<app::DesktopOptions>(parsed));
+    const auto& o = std::get<app::DesktopOptions>(parsed);
+    EXPECT_EQ(o.content, "c");
+    EXPECT_EQ(o.data, "d");
+    EXPECT_EQ(o.language, "vi");
+    EXPECT_EQ(o.renderer, rt::sdl::RendererWish::Software);
+    EXPECT_EQ(o.windowWidth, 700);
+    EXPECT_EQ(o.windowHeight, 900);
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(o.after, 1.5);
+    EXPECT_EQ(o.script, "x.txt");
+    EXPECT_EQ(o.scene, "Play");
+
+    const std::vector<std::vector<std::string>> wrong{
+        {"--bogus"},         {"--content"},           {"--window", "700"},
+        {"--window", "0x5"}, {"--renderer", "metal"}, {"--after", "-1"},
+        {"--after", "2"},    {"--script", "x.txt"},   {"--quit-after", "soon"},
+    };
+    for (const auto& args : wrong)
+        EXPECT_TRUE(std::holds_alternative<std::string>(app::parseDesktopOptions(args))) << args[0];
+}
+
+TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
+    SdlWorld world;
+    ASSERT_TRUE(world.load("Back"));
+    world.frame();
+    rt::Engine& e = world.engine();
+    TapCounter& c = *world.counter();
+    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close";
+    e.find("Panel")->setActive(false);
+    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_EQ(c.backs, 1);
+    e.find("back")->setActive(false);
+    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_EQ(c.taps, 1) << "the room's Pause";
+    EXPECT_EQ(e.pressedLast(), e.find("Pause"));
+    e.find("Pause")->setActive(false);
+    EXPECT_FALSE(app::pressBack(e));
+}
+
+struct DoorsRun {
+    int code = -1;
+    std::string errors;
+};
+
+/// Runs the doors executable with `args`, SDL's drivers set as given (empty: unset).
+DoorsRun runDoors(const std::vector<std::string>& args,
+                  const std::string& videoDriver = "offscreen") {
+    const fs::path errFile = fs::temp_directory_path() / ("doors_err_" + std::to_string(getpid()));
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string kv = *e;
+        if (kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 ||
+            kv.rfind("WAYLAND_DISPLAY=", 0) == 0)
+            continue;
+        env.push_back(kv);
+    }
+    if (!videoDriver.empty()) env.push_back("SDL_VIDEODRIVER=" + videoDriver);
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> envp, argv{const_cast<char*>(DOORS_EXE)};
+    for (auto& kv : env) envp.push_back(kv.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    DoorsRun r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, DOORS_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.errors = text.str();
+    fs::remove(errFile);
+    return r;
+}
+
+class Screenshot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        png = fs::temp_directory_path() / ("doors_shot_" + std::to_string(getpid()) + ".png");
+    }
+    void TearDown() override {
+        if (shot) SDL_FreeSurface(shot);
+        fs::remove(png);
+    }
+    /// Loads the written picture; false when there is none.
+    bool load() {
+        SDL_Surface* raw = IMG_Load(png.c_str());
+        if (!raw) return false;
+        shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        return shot != nullptr;
+    }
+    /// The colour at canvas point (x, y) of a 1080 x 1920 screenshot.
+    Rgb at(float x, float y) const {
+        const int px = static_cast<int>(x + 540), py = static_cast<int>(960 - y);
+        const Uint32 v = static_cast<const Uint32*>(shot->pixels)[py * (shot->pitch / 4) + px];
+        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+                static_cast<int>(v & 0xff)};
+    }
+    fs::path png;
+    SDL_Surface* shot = nullptr;
+};
+
+TEST_F(Screenshot, WritesTheSceneAtFullCanvasSize) {
+    DoorsRun r =
+        runDoors({"--content", kFixtures, "--scene", "Pictures", "--screenshot", png.string()});
+    ASSERT_EQ(r.code, 0) << r.errors;
+    ASSERT_TRUE(load());
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_EQ(shot->h, 1920);
+    EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
+    EXPECT_TRUE(near(at(50, 600), {0, 255, 0}));
+    EXPECT_TRUE(near(at(-350, 200), {0, 0, 255}));
+    EXPECT_TRUE(near(at(-250, 200), {0, 0, 0}));
+}
+
+TEST_F(Screenshot, PlaysTheScriptBeforeTakingThePicture) {
+    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
+                           "--script", kFixtures + "/screenshot_script.txt", "--after", "0.2"});
+    ASSERT_EQ(r.code, 0) << r.errors;
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
+}
+
+TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
+    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
+                           "--script", kFixtures + "/failing_script.txt"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.errors.find("failing_script.txt:1: error:"), std::string::npos) << r.errors;
+    ASSERT_TRUE(load()) << "the picture is still written";
+    EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40}));
+}
+
+TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
+    DoorsRun r =
+        runDoors({"--content", kFixtures, "--scene", "Nowhere", "--screenshot", png.string()});
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.errors.find("Nowhere"), std::string::npos) << r.errors;
+    r = runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
+                  "--script", "/nonexistent/script.txt"});
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.errors.find("cannot read"), std::string::npos) << r.errors;
+}
+
+TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {
+    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain"}, "x11");
+    EXPECT_NE(r.code, 0);
+    EXPECT_LT(r.code, 128) << "an exit, not a crash";
+    EXPECT_NE(r.errors.find("no display: try doors-driver or --screenshot"), std::string::npos)
+        << r.errors;
+}
+
+TEST(Desktop, RunsAWindowAndQuitsWhenAsked) {
+    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--quit-after", "0.3",
+                           "--data", (fs::temp_directory_path() / "doors_desktop_run").string()});
+    fs::remove_all(fs::temp_directory_path() / "doors_desktop_run");
+    EXPECT_EQ(r.code, 0) << r.errors;
+    EXPECT_NE(r.errors.find("renderer: software"), std::string::npos) << r.errors;
+}
+
+}  // namespace
+}  // namespace sdltest
