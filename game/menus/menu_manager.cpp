@@ -28,7 +28,7 @@ int roomOf(const std::string& name) {
     int room = 0;
     const char* end = name.data() + name.size();
     auto [at, error] = std::from_chars(name.data(), end, room);
-    if (name.empty() || error != std::errc() || at != end || name[0] == '-') return 0;
+    if (error != std::errc() || at != end) return 0;
     return room >= 1 && room <= LevelHandler::kRoomCount ? room : 0;
 }
 
