@@ -13,8 +13,11 @@
 //   listNumberTrue    1 where the slot counts as right
 //   answerTrueString  the right text of each word slot
 //
-// The in-room panels and navigation (btnManager, btnBuyHints, btnBuySkips, back, replay, next,
-// home, showRate and the showScene sequence) join this class with the in-room controls.
+// One source file per concern: game_manager.cpp (set-up), game_manager_records.cpp (the level
+// record accessors), game_manager_answers.cpp (the checks, the unlock rule, the wrong-answer
+// path), game_manager_win.cpp (the win sequence), game_manager_panel.cpp (the answer panel),
+// game_manager_switches.cpp (music and sound), game_manager_navigation.cpp (the play scene's
+// panels and the ways out of the room).
 
 #include <limits>
 #include <string>
