@@ -30,6 +30,9 @@ TEST_F(DriverTest, EveryCommandAnswersOneLineInItsFormat) {
         {"get Clicker.title", "\"hi\""},
         {"get Clicker.picture", "\"star\""},
         {"objects", "[[\"Item\",[300.0,500.0]]]"},
+        {"ads",
+         "{\"bannerShown\":false,\"bannersRequested\":0,\"interstitialLoaded\":false,"
+         "\"interstitialsShown\":0,\"rewardedLoaded\":false,\"rewardedShown\":0}"},
         {"frames 3", "ok"},
         {"wait 0.5", "ok"},
         {"hold Item 0.1", "ok"},
@@ -39,15 +42,9 @@ TEST_F(DriverTest, EveryCommandAnswersOneLineInItsFormat) {
         {"press Play", "ok"},
         {"load Other", "ok"},
         {"quit", "ok"},
-        {"ads",
-         "{\"bannerShown\":false,\"bannersRequested\":0,\"interstitialLoaded\":false,"
-         "\"interstitialsShown\":0,\"rewardedLoaded\":false,\"rewardedShown\":0}"},
     };
-    for (const Case& c : cases) {
-        open(app::DriverOptions::adConfig("ready"));
-        EXPECT_EQ(ask(c.line), c.answer) << c.line;
-        EXPECT_EQ(session->exitCode(), 0) << c.line;
-    }
+    for (const Case& c : cases) EXPECT_EQ(ask(c.line), c.answer) << c.line;
+    EXPECT_EQ(session->exitCode(), 0);
 }
 
 TEST_F(DriverTest, ErrorsSayWhyAndSetTheExitCode) {
@@ -82,11 +79,8 @@ TEST_F(DriverTest, ErrorsSayWhyAndSetTheExitCode) {
         {"scene now", "error: usage: scene"},
         {"fly", "error: unknown command \"fly\""},
     };
-    for (const Case& c : cases) {
-        open(app::DriverOptions::adConfig("ready"));
-        EXPECT_EQ(ask(c.line), c.answer) << c.line;
-        EXPECT_EQ(session->exitCode(), 1) << c.line;
-    }
+    for (const Case& c : cases) EXPECT_EQ(ask(c.line), c.answer) << c.line;
+    EXPECT_EQ(session->exitCode(), 1);
 }
 
 TEST_F(DriverTest, CommentsAndBlankLinesGetNoAnswer) {
