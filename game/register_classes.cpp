@@ -5,6 +5,10 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
+#include "game/objects/destroy_game_obj.h"
+#include "game/objects/element_items.h"
+#include "game/objects/items.h"
+#include "game/objects/level4.h"
 #include "game/play/game_manager.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
@@ -22,6 +26,10 @@ void registerClasses(rt::Registry& registry) {
     registry.add<Menu>("Menu");
     registry.add<MenuManager>("MenuManager");
     registry.add<MapLevel>("MapLevel");
+    registry.add<Items>("Items");
+    registry.add<ElementItems>("ElementItems");
+    registry.add<Level4>("Level4");
+    registry.add<DestroyGameObj>("DestroyGameObj");
     registry.add<AdsManager>("AdsManager");
 }
 

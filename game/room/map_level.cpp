@@ -69,6 +69,7 @@ void MapLevel::describe(rt::ClassBuilder<MapLevel>& c) {
                 report("VN and ENG need a text for each of the " +
                        std::to_string(m.txtHelp.size()) + " txtHelp labels");
         });
+    describeButtons(c);
 }
 
 namespace {

@@ -96,6 +96,22 @@ class MapLevel : public rt::Behaviour {
     /// The keypad's key handler: type, delete, clear, submit a guess.
     void btnLv10();
 
+    /// The general room buttons (hint and skip offers, hint pages, answer-panel cancel, one-press
+    /// solutions, tap counter, light switch, wheels), by the name of the control pressed last;
+    /// once the room is won, only the press sound.
+    void btnManager();
+    /// The element reveal (elements, hint picture, animation steps, screws, the flight and the
+    /// sweep), by the name of the control pressed last; it keeps working after the win.
+    void btnShowElement();
+    /// After `time` seconds: `job`'s "int" becomes `i` and `job1` (if any) takes presses again.
+    rt::TimedSequence closeAnimatorani(rt::Ref<rt::Node> job, int i, float time,
+                                       rt::Ref<rt::Node> job1);
+    /// A draggable item (`job2`) touched ball `job`, named by its number: the ball pops and its
+    /// marks fade; at the fifth ball the code shows and `job2` stops.
+    void closeAni8(rt::Node& job, rt::Node& job2);
+    /// Registers btnManager and btnShowElement and the check of the controls bound to them.
+    static void describeButtons(rt::ClassBuilder<MapLevel>& c);
+
     static void describe(rt::ClassBuilder<MapLevel>& c);
 
   private:

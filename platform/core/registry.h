@@ -83,9 +83,12 @@ class ClassBuilder {
         return *this;
     }
 
-    /// A content check run by the checker on every placed behaviour of this class.
+    /// A content check run by the checker on every placed behaviour of this class. Checks add
+    /// up: a class described in several files adds one per file, and all run in the order added.
     ClassBuilder& check(std::function<void(const T&, const std::function<void(std::string)>&)> fn) {
-        info_.check = [fn](const Behaviour& b, const std::function<void(std::string)>& report) {
+        info_.check = [earlier = std::move(info_.check), fn](
+                          const Behaviour& b, const std::function<void(std::string)>& report) {
+            if (earlier) earlier(b, report);
             fn(static_cast<const T&>(b), report);
         };
         return *this;

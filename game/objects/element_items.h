@@ -1,0 +1,27 @@
+#pragma once
+// ElementItems: the contact marker of an object that the draggable items react to. The items
+// count their contacts with a marked "bonsai" or "ball" object in `count` and act on the first
+// one only. The marker itself enlarges the label of an "image" object while the two overlap
+// (a magnifying glass over fine print): the other object's child 0 label, not its own.
+
+#include "platform/core/behaviour.h"
+#include "platform/core/observer.h"
+#include "platform/core/registry.h"
+
+namespace game {
+
+class ElementItems : public rt::Behaviour {
+  public:
+    /// How many times a draggable item's trigger area has entered this object's; only grows.
+    int count = 0;
+    rt::Ref<rt::Node> ball;  // a reference the template may set; no step reads it
+
+    /// An "image" object entering: its child 0 label grows to font size 50.
+    void onTriggerEnter(rt::Node& other) override;
+    /// An "image" object leaving: its child 0 label shrinks to font size 10.
+    void onTriggerLeave(rt::Node& other) override;
+
+    static void describe(rt::ClassBuilder<ElementItems>& c);
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// Items: the jugs of the pouring room (36). A jug is an item whose child 1 label reads its
+// capacity and whose child 3 label shows what it holds (`countpail`). Let go over the tap
+// ("input") it fills, over the drain ("output") it empties, over another jug ("pail2" … "pail4",
+// each an item of its own) it pours as much as that jug has room for, and over the goal jug
+// ("pail1") it counts only when it holds exactly 3, which the goal jug then shows along with
+// its child 4. Every jug stays within 0 … its capacity whatever the order of pours.
+//
+// A capacity label that is not a decimal number (a content mistake) is logged and the jug is
+// treated as an empty jug of capacity 0.
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "game/objects/items.h"
+#include "game/room/room_mistake.h"
+#include "platform/core/node.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGoal = 3;
+
+std::optional<int> decimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < 0) return {};
+    return value;
+}
+
+}  // namespace
+
+int Items::capacity() {
+    rt::Node* label = node().child(1);
+    const std::string text = label && label->label ? label->label->text : std::string();
+    if (auto value = decimal(text)) return *value;
+    logRoomMistake(engine(), "Items", node().name,
+                   "the jug's capacity label (child 1) reads \"" + text +
+                       "\", not a decimal number; the jug counts as empty with capacity 0");
+    countpail = 0;
+    showAmount(node(), 0);
+    return 0;
+}
+
+void Items::showAmount(rt::Node& jug, int amount) {
+    rt::Node* label = jug.child(3);
+    if (!label || !label->label) {
+        logRoomMistake(engine(), "Items", jug.name, "a jug needs its amount label on child 3");
+        return;
+    }
+    label->label->text = std::to_string(amount);
+}
+
+void Items::pour(rt::Node& target) {
+    const std::string& into = target.name;
+    if (into == "input") {
+        countpail = capacity();
+        showAmount(node(), countpail);
+    } else if (into == "output") {
+        countpail = 0;
+        showAmount(node(), 0);
+    } else if (into == "pail1") {
+        if (countpail != kGoal) return;
+        showAmount(target, kGoal);
+        if (rt::Node* reward = target.child(4)) reward->setActive(true);
+    } else if (into == "pail2" || into == "pail3" || into == "pail4") {
+        if (countpail < 1) return;
+        Items* other = target.get<Items>();
+        if (!other) {
+            logRoomMistake(engine(), "Items", into, "a jug to pour into needs its own Items");
+            return;
+        }
+        const int room = other->capacity();
+        if (other->countpail >= room) return;
+        const int poured = std::min(countpail, room - other->countpail);
+        other->countpail += poured;
+        countpail -= poured;
+        showAmount(node(), countpail);
+        showAmount(target, other->countpail);
+    }
+}
+
+}  // namespace game
