@@ -9,6 +9,7 @@
 #include "game/objects/element_items.h"
 #include "game/objects/items.h"
 #include "game/objects/level4.h"
+#include "game/objects/level9.h"
 #include "game/play/game_manager.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
@@ -29,6 +30,7 @@ void registerClasses(rt::Registry& registry) {
     registry.add<Items>("Items");
     registry.add<ElementItems>("ElementItems");
     registry.add<Level4>("Level4");
+    registry.add<Level9>("Level9");
     registry.add<DestroyGameObj>("DestroyGameObj");
     registry.add<AdsManager>("AdsManager");
 }

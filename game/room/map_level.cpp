@@ -56,6 +56,13 @@ void MapLevel::describe(rt::ClassBuilder<MapLevel>& c) {
         .handler("animatorDoor", &MapLevel::animatorDoor)
         .handler("back", &MapLevel::back)
         .handler("btnLv10", &MapLevel::btnLv10)
+        .handler("maplevel4", &MapLevel::maplevel4)
+        .handler("maplevel5", &MapLevel::maplevel5)
+        .handler("maplevel7", &MapLevel::maplevel7)
+        .handler("maplevel8", &MapLevel::maplevel8)
+        .handler("maplevel9", &MapLevel::maplevel9)
+        .handler("btnLv12", &MapLevel::btnLv12)
+        .handler("mapLevel26", &MapLevel::mapLevel26)
         .check([](const MapLevel& m, const std::function<void(std::string)>& report) {
             if (!m.door || !m.door->animator)
                 report("door must be wired to a node with an animator");
@@ -68,7 +75,8 @@ void MapLevel::describe(rt::ClassBuilder<MapLevel>& c) {
             if (m.VN.size() < m.txtHelp.size() || m.ENG.size() < m.txtHelp.size())
                 report("VN and ENG need a text for each of the " +
                        std::to_string(m.txtHelp.size()) + " txtHelp labels");
-        });
+        })
+        .check(&MapLevel::checkMechanisms);
     describeButtons(c);
 }
 
@@ -114,7 +122,7 @@ void MapLevel::awake() {
     if (door && door->animator) door->animator->setInteger("int", 0);
 
     maplv10();
-    // The flash-count buttons' set-up step (showlv12) follows the keypad's here.
+    showlv12();
 }
 
 void MapLevel::btn() {

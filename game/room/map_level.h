@@ -112,11 +112,61 @@ class MapLevel : public rt::Behaviour {
     /// Registers btnManager and btnShowElement and the check of the controls bound to them.
     static void describeButtons(rt::ClassBuilder<MapLevel>& c);
 
+    // ---- Dials, knobs and press sequences (map_level_dials.cpp) ----
+    // Each press plays the press sound first. A control addressing a slot that the answer
+    // model lacks is logged and changes nothing.
+    /// Dial "1" … "6": turns it two steps and records the value of its first step by table A.
+    void maplevel4();
+    /// Dial "1" … "6": the same turn, recorded by table B.
+    void maplevel5();
+    /// Sequence button "1" … "6": lights when it is the next of the answer, else resets all.
+    void maplevel7();
+    /// Knob "Num1" … "Num4", picture button "button1" … "button4", "Cancel" (closes the panel).
+    void maplevel8();
+    /// Turns dial `job`: one step at once, a second one 0.4 seconds later, then idle again.
+    rt::TimedSequence showanimatorlv4(rt::Ref<rt::Node> job);
+    /// 0.3 seconds after a wrong sequence press: every button unlit, the sequence from the start.
+    rt::TimedSequence showlv7();
+
+    // ---- Toggle tiles (map_level_tiles.cpp) ----
+    /// "btn" flips its row and column of `level9`; "button1" … "button9" flip a switch slot;
+    /// "Cancel" closes the answer panel. Works after the win too.
+    void maplevel9();
+
+    // ---- Flash-count buttons (map_level_flashes.cpp) ----
+    /// Set-up: in room 16 every marker of `level9` starts unlit ("int" 0).
+    void showlv12();
+    /// Flash button "1" … "4": flashes as many times as that digit of the answer.
+    void btnLv12();
+    /// One flash of button `job` (0.2 s lit, 0.2 s dark), then the next, until `flashesShown`
+    /// reaches its digit; the button ignores presses until then.
+    rt::TimedSequence animationLv12(rt::Ref<rt::Node> job, int flashesShown);
+
+    // ---- Pair matching (map_level_pairs.cpp) ----
+    /// Card "btn": turns it up; the second card of a try is judged against the first.
+    void mapLevel26();
+    /// Turns card `job` face up and, for the second card of a try, judges the pair.
+    rt::TimedSequence showLv26On(rt::Ref<rt::Node> job);
+    /// Turns the two cards of a failed try face down again and ends the try.
+    rt::TimedSequence showLv26Off();
+
     static void describe(rt::ClassBuilder<MapLevel>& c);
 
   private:
     /// Adds the seven typed digits as a row of the guess history, then checks them.
     void submitGuess();
+
+    /// True when slot k (from 1) is in the answer model; otherwise logs that `control`, pressed
+    /// for handler `who`, addresses a slot the room does not have.
+    bool hasSlot(int k, const std::string& who, const rt::Node& control) const;
+    /// Records value v for slot k: `num`, then `listNumberTrue` by whether it is right; a right
+    /// slot asks the play scene whether the room is won (not again once it is). Slot k must exist.
+    void recordSlot(int k, int value);
+    /// A dial press for handler `who`, its value read from the dial's step by `table`.
+    void pressDial(const char* who, int (*table)(int step));
+    /// The content check of the mechanisms' controls (map_level_mechanism_check.cpp).
+    static void checkMechanisms(const MapLevel& room,
+                                const std::function<void(std::string)>& report);
 
     float time = 0;  // room 4's hold timer, in seconds
 };

@@ -1,0 +1,140 @@
+// Pair matching in room 27: sixteen face-down cards (level9 entries 0 … 15). Pairs: 0-1 (blue
+// "A"), 2-3, 6-8, 9-10, 11-12, 13-15; entries 4 (a red "A"), 5, 7 and 14 pair with nothing.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+
+#include "tests/game/room/room_session.h"
+
+namespace {
+
+using roomtest::RoomSession;
+using Ints = std::vector<int>;
+
+constexpr std::array<std::pair<int, int>, 6> kPairs{
+    {{0, 1}, {2, 3}, {6, 8}, {9, 10}, {11, 12}, {13, 15}}};
+
+rt::Node* card(RoomSession& s, int i) {
+    return s.room().level9[static_cast<size_t>(i)].get();
+}
+
+bool press(RoomSession& s, int i) {
+    return s.engine().press(*card(s, i));
+}
+
+bool faceUp(RoomSession& s, int i) {
+    rt::Node* c = card(s, i);
+    const bool face = c->image->sprite.name == "card_face";
+    EXPECT_EQ(face, c->child(0)->activeSelf()) << "card " << i << ": symbol and picture disagree";
+    return face;
+}
+
+int turning(RoomSession& s, int i) {
+    return card(s, i)->animator->getInteger("int");
+}
+
+std::vector<rt::Node*> sparks(RoomSession& s) {
+    std::vector<rt::Node*> out;
+    for (auto& child : s.play().canvas->children())
+        if (child->name == "PairSpark") out.push_back(child.get());
+    return out;
+}
+
+void findPair(RoomSession& s, std::pair<int, int> pair) {
+    ASSERT_TRUE(press(s, pair.first));
+    ASSERT_TRUE(press(s, pair.second));
+    s.wait(0.5);
+}
+
+TEST(Pairs, ACardTurnsUpOverHalfASecondAndCannotBePressedAgain) {
+    RoomSession s(27);
+    ASSERT_TRUE(press(s, 0));
+    EXPECT_EQ(s.sounds(), Ints{0});
+    EXPECT_EQ(turning(s, 0), 1);
+    EXPECT_FALSE(press(s, 0)) << "its button part is off";
+    s.wait(0.25);
+    EXPECT_TRUE(faceUp(s, 0));
+    EXPECT_EQ(turning(s, 0), 1);
+    s.wait(0.25);
+    EXPECT_EQ(turning(s, 0), 0);
+    EXPECT_TRUE(faceUp(s, 0));
+    EXPECT_EQ(s.room().listGameobj.size(), 1u);
+}
+
+TEST(Pairs, AFailedTryTurnsBackOnTimeAndRefusesOtherCardsUntilItIsOver) {
+    RoomSession s(27);
+    ASSERT_TRUE(press(s, 0));
+    ASSERT_TRUE(press(s, 4));  // the same "A" in red: no pair
+    s.wait(0.25);
+    EXPECT_TRUE(faceUp(s, 4));
+    s.wait(0.5);  // judged at 0.5 s, turning back from 0.75 s
+    EXPECT_EQ(turning(s, 0), 1);
+    EXPECT_EQ(turning(s, 4), 1);
+    s.sounds();
+    EXPECT_TRUE(press(s, 2));  // a third card: heard, refused
+    EXPECT_EQ(s.sounds(), Ints{0});
+    EXPECT_EQ(turning(s, 2), 0);
+    s.wait(0.25);
+    EXPECT_FALSE(faceUp(s, 0));
+    EXPECT_FALSE(faceUp(s, 4));
+    EXPECT_FALSE(press(s, 4)) << "still switched off until the try is over";
+    s.wait(0.25);
+    EXPECT_EQ(turning(s, 4), 0);
+    EXPECT_TRUE(s.room().listGameobj.empty());
+    EXPECT_EQ(s.room().number, 0);
+    EXPECT_TRUE(press(s, 2)) << "the try is over 1.25 s after its second card";
+    EXPECT_EQ(turning(s, 2), 1);
+    EXPECT_TRUE(press(s, 4));
+}
+
+TEST(Pairs, APairVanishesAt05SecondsEachCardLeavingAnEffectBesideIt) {
+    RoomSession s(27);
+    const rt::Vec3 first = card(s, 0)->localPosition;
+    const rt::Vec3 second = card(s, 1)->localPosition;
+    ASSERT_TRUE(press(s, 0));
+    ASSERT_TRUE(press(s, 1));
+    s.wait(0.45);
+    EXPECT_NE(card(s, 0), nullptr);
+    s.wait(0.05);
+    EXPECT_EQ(card(s, 0), nullptr);
+    EXPECT_EQ(card(s, 1), nullptr);
+    EXPECT_EQ(s.room().number, 1);
+    EXPECT_TRUE(s.room().listGameobj.empty());
+    const std::vector<rt::Node*> effects = sparks(s);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0]->localPosition, (first + rt::Vec3{35, 35, 0}));
+    EXPECT_EQ(effects[1]->localPosition, (second + rt::Vec3{35, 35, 0}));
+}
+
+TEST(Pairs, TheSixthPairRevealsTheLastFourInAColumnAtXMinus70) {
+    RoomSession s(27);
+    for (auto pair : kPairs) findPair(s, pair);
+    EXPECT_EQ(s.room().number, 6);
+    for (int i : {4, 5, 7, 14}) EXPECT_EQ(turning(s, i), 1) << "turning by themselves";
+    EXPECT_FALSE(s.room().lip->activeSelf());
+    s.wait(0.25);
+    for (int i : {4, 5, 7, 14}) EXPECT_TRUE(faceUp(s, i));
+    s.wait(0.5);
+    EXPECT_TRUE(s.room().lip->activeSelf());
+    const std::vector<std::pair<int, rt::Vec3>> column{
+        {14, {-70, 210, 0}}, {5, {-70, 70, 0}}, {7, {-70, -70, 0}}, {4, {-70, -210, 0}}};
+    for (auto& [i, place] : column) {
+        EXPECT_EQ(card(s, i)->localPosition, place) << "card " << i;
+        EXPECT_EQ(turning(s, i), 0);
+        EXPECT_FALSE(press(s, i)) << "locked";
+    }
+}
+
+TEST(Pairs, AfterTheRoomIsWonCardsOnlyPlayThePressSound) {
+    RoomSession s(27);
+    s.play().checklv9();
+    s.sounds();
+    EXPECT_TRUE(press(s, 0));
+    EXPECT_EQ(s.sounds(), Ints{0});
+    EXPECT_EQ(turning(s, 0), 0);
+    EXPECT_TRUE(s.room().listGameobj.empty());
+}
+
+}  // namespace
