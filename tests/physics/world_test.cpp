@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <limits>
 
 #include "tests/physics/physics_fixture.h"
@@ -101,7 +99,8 @@ TEST_F(PhysicsTest, BodyValuesOutOfRangeAreReplacedAndLogged) {
                                      HasSubstr("NegativeMass: mass"), HasSubstr("NanMass: mass")));
 }
 
-TEST_F(PhysicsTest, AStepWithFiftyAreasInATwoThousandNodeSceneIsCheap) {
+// The cost of this step is measured by bench/core (BM_HeadlessFrame); here only what it does.
+TEST_F(PhysicsTest, FiftyAreasAmongTwoThousandNodesKeepOneBodyEachWhileDragged) {
     for (int p = 0; p < 40; ++p) {
         rt::Node& panel = engine_->addRoot(std::make_unique<rt::Node>("Panel"));
         for (int i = 0; i < 49; ++i) panel.addChild("Plain").localPosition = {float(i), 0, 0};
@@ -115,21 +114,11 @@ TEST_F(PhysicsTest, AStepWithFiftyAreasInATwoThousandNodeSceneIsCheap) {
     }
     frames();
     takeEvents();
-
-    constexpr int kSteps = 600;
-    auto start = std::chrono::steady_clock::now();
-    for (int s = 0; s < kSteps; ++s) {
+    for (int s = 0; s < 120; ++s) {
         // Five areas dragged about every step, as a finger would.
         for (int k = 0; k < 5; ++k) areas[k * 10]->localPosition.x = -400 + float(s % 60);
         physics_.step(*engine_, kDt);
     }
-    double micros =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count() /
-        kSteps;
-    std::cout << "physics step, 50 areas in 2050 nodes: " << micros << " us\n";
-    RecordProperty("physics_step_us", std::to_string(micros));
-    EXPECT_LT(micros, 250.0);
     EXPECT_EQ(physics_.bodyCount(), 50);
 }
 
