@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "game/menus/sound_manager.h"
 #include "platform/services/services.h"
@@ -24,6 +25,7 @@ GameSession::GameSession(const Stored& stored, rt::LocalAdConfig ads) {
     host_ = std::make_unique<app::Host>(std::move(o));
     for (auto& [key, value] : stored) host_->prefs().setInt(key, value);
     EXPECT_TRUE(host_->start(kFrame));
+    startTime_ = clock().now();
     EXPECT_EQ(scene(), "Menu");
     logLines();
     records();
@@ -44,6 +46,40 @@ void GameSession::enterRoom(int room) {
     for (auto& e : host_->content().errors()) ADD_FAILURE() << "fixture content: " << e.text();
     logLines();
     records();
+}
+
+void GameSession::winRoom() {
+    // The keypad rooms name their answer-panel control "btn", the others "OpenAnswer".
+    press(find("btn") ? "btn" : "OpenAnswer");
+    runFor(0.3);
+    for (char digit : std::string("1234")) {
+        rt::Node* key = nullptr;
+        for (auto& k : gm().btnKey)
+            if (k && k->child(0)->label->text == std::string(1, digit)) key = k.get();
+        ASSERT_NE(key, nullptr) << "no key " << digit;
+        EXPECT_TRUE(engine().press(*key));
+    }
+    ASSERT_TRUE(gm().gameOver);
+    runFor(3.0 + kFrame);
+    ASSERT_TRUE(gm().panelWin->activeInHierarchy());
+}
+
+game::GameManager& GameSession::gm() {
+    game::GameManager* g = game::GameManager::instanceGame.get();
+    if (!g) {
+        ADD_FAILURE() << "no live GameManager in scene " << scene();
+        throw std::runtime_error("no live GameManager");
+    }
+    return *g;
+}
+
+game::MapLevel& GameSession::room() {
+    game::MapLevel* m = game::MapLevel::instance.get();
+    if (!m) {
+        ADD_FAILURE() << "no live MapLevel in scene " << scene();
+        throw std::runtime_error("no live MapLevel");
+    }
+    return *m;
 }
 
 rt::Node* GameSession::find(const std::string& name) const {

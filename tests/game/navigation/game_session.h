@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/host/host.h"
+#include "game/play/game_manager.h"
+#include "game/room/map_level.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/engine.h"
 #include "platform/services/local_ad_service.h"
@@ -38,6 +40,15 @@ class GameSession {
     void enterRoom(int room);
     /// Menu → "Play" → the room select, after its first frame.
     void enterSelect();
+    /// Opens the answer panel, types "1234" on the keypad (the fixture rooms' answer) and waits
+    /// for the win panel.
+    void winRoom();
+
+    /// The live play-scene and room controllers; the test fails (and throws) without them.
+    game::GameManager& gm();
+    game::MapLevel& room();
+    /// The local time at which the advertising controller started (the first frame).
+    double startTime() const { return startTime_; }
 
     /// Taps the first active node named `name` (a path "Panel/Child" names a child). Fails the
     /// test when there is no such control or it cannot be pressed.
@@ -58,6 +69,7 @@ class GameSession {
 
   private:
     std::unique_ptr<app::Host> host_;
+    double startTime_ = 0;
 };
 
 /// The clip that the fixture's sound controller plays for `slot`.
