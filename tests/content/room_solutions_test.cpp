@@ -1,0 +1,112 @@
+// Every finished room, played as a player plays it from the main menu: its solution script wins
+// it (the win panel with its way on, the next room unlocked), its wrong attempt does not, and
+// the rooms played one after another through the win panel's "next" all win.
+//
+// The table below is the list of finished rooms; a new room adds its row and its two scripts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/driver/driver_options.h"
+#include "app/driver/driver_session.h"
+#include "app/host/host.h"
+#include "tests/content/script_player.h"
+
+namespace contenttest {
+namespace {
+
+const std::vector<int> kFinishedRooms = {1};
+
+/// A fresh game on the real content (an empty store in a temporary folder), started at the main
+/// menu as the app starts, with the driver's default house ads (ready, shown at once).
+class Game {
+  public:
+    Game() {
+        app::HostOptions o;
+        o.content = kContent;
+        o.ads = app::DriverOptions::adConfig("ready");
+        host_ = std::make_unique<app::Host>(std::move(o));
+        started_ = host_->start();
+        session_ = std::make_unique<app::DriverSession>(*host_);
+    }
+    bool started() const { return started_; }
+    app::DriverSession& session() { return *session_; }
+    std::string ask(const std::string& line) { return session_->answer(line).value_or(""); }
+    /// Rooms before `room` count as passed, so that the room select lets the player in.
+    void unlockUpTo(int room) {
+        if (room > 1) ask("setpref LevelLock " + std::to_string(room));
+    }
+
+  private:
+    std::unique_ptr<app::Host> host_;
+    bool started_ = false;
+    std::unique_ptr<app::DriverSession> session_;
+};
+
+void expectWon(Game& game, int room, const std::string& how) {
+    SCOPED_TRACE("room " + std::to_string(room) + ", " + how);
+    EXPECT_EQ(game.ask("scene"), "Play");
+    EXPECT_EQ(game.ask("get GameManager.level"), std::to_string(room));
+    EXPECT_EQ(game.ask("get GameManager.gameOver"), "true");
+    EXPECT_EQ(game.ask("count panelWin"), "1") << "the win panel is on show";
+    EXPECT_EQ(game.ask("pref LevelLock"), std::to_string(room + 1)) << "the next room is unlocked";
+}
+
+class FinishedRoom : public ::testing::TestWithParam<int> {};
+
+TEST_P(FinishedRoom, SolutionWinsFromTheMainMenu) {
+    const int room = GetParam();
+    Game game;
+    ASSERT_TRUE(game.started());
+    game.unlockUpTo(room);
+    for (const std::string& f : playScript(game.session(), solutionScript(room)))
+        ADD_FAILURE() << f;
+    expectWon(game, room, "its solution");
+}
+
+TEST_P(FinishedRoom, WrongAttemptDoesNotWin) {
+    const int room = GetParam();
+    Game game;
+    ASSERT_TRUE(game.started());
+    game.unlockUpTo(room);
+    for (const std::string& f : playScript(game.session(), wrongAttemptScript(room)))
+        ADD_FAILURE() << f;
+    EXPECT_EQ(game.ask("scene"), "Play");
+    EXPECT_EQ(game.ask("get GameManager.level"), std::to_string(room)) << "still in the room";
+    EXPECT_EQ(game.ask("get GameManager.gameOver"), "false");
+    EXPECT_EQ(game.ask("count panelWin"), "0");
+    EXPECT_EQ(game.ask("pref LevelLock"), room == 1 ? "unset" : std::to_string(room));
+    // The room still takes the right solution afterwards: a wrong attempt breaks nothing.
+    EXPECT_EQ(game.ask("press Pause"), "ok");
+    EXPECT_EQ(game.ask("press replay"), "ok");
+    EXPECT_EQ(game.ask("wait 0.5"), "ok");
+    for (const std::string& f : playScript(game.session(), solutionScript(room), Part::InTheRoom))
+        ADD_FAILURE() << f;
+    expectWon(game, room, "its solution after a wrong attempt and a replay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FinishedRoom, ::testing::ValuesIn(kFinishedRooms),
+                         [](const auto& info) { return "Room" + std::to_string(info.param); });
+
+TEST(FinishedRooms, OneAfterAnotherThroughNext) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    game.unlockUpTo(kFinishedRooms.front());
+    for (size_t i = 0; i < kFinishedRooms.size(); ++i) {
+        const int room = kFinishedRooms[i];
+        const Part part = i == 0 ? Part::Whole : Part::InTheRoom;
+        for (const std::string& f : playScript(game.session(), solutionScript(room), part))
+            ADD_FAILURE() << f;
+        expectWon(game, room, "played in a run through next");
+        ASSERT_EQ(game.ask("press next"), "ok");
+        ASSERT_EQ(game.ask("wait 0.5"), "ok");
+        EXPECT_EQ(game.ask("pref Level"), std::to_string(room + 1));
+        EXPECT_EQ(game.ask("get GameManager.level"), std::to_string(room + 1))
+            << "next opens the following room";
+    }
+}
+
+}  // namespace
+}  // namespace contenttest

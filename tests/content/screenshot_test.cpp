@@ -1,0 +1,218 @@
+// The three screens as the desktop game draws them (doors --screenshot under SDL's offscreen
+// driver): the menu, the room select and room 1 show their pictures where the content puts
+// them, in both languages. Colours are the palette's (content/sprites/README.md).
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace contenttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb hex(unsigned v) {
+    return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff),
+            static_cast<int>(v & 0xff)};
+}
+
+std::string text(Rgb c) {
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", c.r, c.g, c.b);
+    return s;
+}
+
+/// A colour of the palette at a canvas point.
+struct Spot {
+    const char* what;
+    float x, y;
+    unsigned colour;
+};
+
+/// One run of `doors --screenshot` in a folder of its own, and the picture it wrote.
+class Shot {
+  public:
+    Shot(const std::string& language, const std::vector<std::string>& script) {
+        folder_ = fs::temp_directory_path() / ("doors_content_shot_" + std::to_string(getpid()) +
+                                               "_" + std::to_string(runs_++));
+        fs::create_directories(folder_);
+        std::vector<std::string> args{"--content",    DOORS_SOURCE_DIR "/content",
+                                      "--data",       (folder_ / "data").string(),
+                                      "--lang",       language,
+                                      "--screenshot", (folder_ / "shot.png").string(),
+                                      "--after",      "1"};
+        if (!script.empty()) {
+            std::ofstream out(folder_ / "script.txt");
+            for (const auto& line : script) out << line << '\n';
+            args.insert(args.end(), {"--script", (folder_ / "script.txt").string()});
+        }
+        code_ = run(args);
+        if (SDL_Surface* raw = IMG_Load((folder_ / "shot.png").c_str())) {
+            shot_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Shot() {
+        if (shot_) SDL_FreeSurface(shot_);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    /// Empty when the run exited 0 and wrote a full-size picture, else what went wrong.
+    std::string problem() const {
+        if (code_ != 0) return "doors exited " + std::to_string(code_) + ": " + errors_;
+        if (!shot_) return "no picture was written: " + errors_;
+        if (shot_->w != 1080 || shot_->h != 1920)
+            return "the picture is " + std::to_string(shot_->w) + " x " + std::to_string(shot_->h);
+        return {};
+    }
+    const std::string& errors() const { return errors_; }
+
+    /// The colour at canvas point (x, y): origin at the centre, y up.
+    Rgb at(float x, float y) const {
+        const int px = static_cast<int>(x + 540), py = static_cast<int>(960 - y);
+        const Uint32 v = static_cast<const Uint32*>(shot_->pixels)[py * (shot_->pitch / 4) + px];
+        return hex(v & 0xffffff);
+    }
+
+    void expectSpots(const std::vector<Spot>& spots) const {
+        for (const Spot& s : spots) {
+            const Rgb got = at(s.x, s.y), want = hex(s.colour);
+            const bool near = std::abs(got.r - want.r) <= 10 && std::abs(got.g - want.g) <= 10 &&
+                              std::abs(got.b - want.b) <= 10;
+            EXPECT_TRUE(near) << s.what << " at (" << s.x << ", " << s.y << "): " << text(got)
+                              << ", expected " << text(want);
+        }
+    }
+
+    /// How many different colours a band of the picture holds (a blank band holds one).
+    size_t coloursIn(float top, float bottom) const {
+        std::set<Uint32> seen;
+        for (float y = top; y > bottom; y -= 3)
+            for (float x = -530; x < 530; x += 3) {
+                const Rgb c = at(x, y);
+                seen.insert(static_cast<Uint32>(c.r << 16 | c.g << 8 | c.b));
+            }
+        return seen.size();
+    }
+
+  private:
+    int run(const std::vector<std::string>& args) {
+        const fs::path errFile = folder_ / "stderr.txt";
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string kv = *e;
+            if (kv.rfind("SDL_VIDEODRIVER=", 0) != 0 && kv.rfind("SDL_AUDIODRIVER=", 0) != 0)
+                env.push_back(kv);
+        }
+        env.push_back("SDL_VIDEODRIVER=offscreen");
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        std::vector<char*> envp, argv{const_cast<char*>(DOORS_EXE)};
+        for (auto& kv : env) envp.push_back(kv.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        int code = -1;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, DOORS_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream in(errFile);
+        std::ostringstream all;
+        all << in.rdbuf();
+        errors_ = all.str();
+        return code;
+    }
+
+    static inline int runs_ = 0;
+    fs::path folder_;
+    int code_ = -1;
+    std::string errors_;
+    SDL_Surface* shot_ = nullptr;
+};
+
+const std::vector<std::string> kToSelect{"press Play", "wait 1.2"};
+const std::vector<std::string> kToRoom1{"press Play", "wait 1.2", "press 1", "wait 0.5"};
+
+/// Every text the screen drew has its glyphs and is precomposed: the frontend logs the ones
+/// that are not.
+void expectTextsDrawable(const Shot& shot) {
+    EXPECT_EQ(shot.errors().find("no glyph"), std::string::npos) << shot.errors();
+    EXPECT_EQ(shot.errors().find("precomposed"), std::string::npos) << shot.errors();
+}
+
+class Screens : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
+    Shot shot(GetParam(), {});
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"the play door's upper panel", -30, 50, 0xee8b6a},
+                      {"the play door's lower panel", -30, -220, 0xee8b6a},
+                      {"the emblem's door", 0, 700, 0xee8b6a},
+                      {"a wall stripe", -500, 300, 0xf1dcbd},
+                      {"the floor", -450, -850, 0xb9784a},
+                      {"the sound switch", -170, -690, 0x6fafa8}});
+    EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
+    expectTextsDrawable(shot);
+}
+
+TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
+    Shot shot(GetParam(), kToSelect);
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
+                      {"room 2's tile, locked", -70, 730, 0x9a8f86},
+                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"the wall", -500, -300, 0xf6e7cf},
+                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+    EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
+    expectTextsDrawable(shot);
+}
+
+TEST_P(Screens, RoomOneShowsTheChainedDoorAndTheKeyOnTheTray) {
+    Shot shot(GetParam(), kToRoom1);
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"the door leaf", -30, -10, 0xee8b6a},
+                      {"the chain across the door", 0, -150, 0xc9bfb4},
+                      {"the padlock", 180, -240, 0xf4c25b},
+                      {"the key on the tray", -395, -630, 0xf4c25b},
+                      {"the tray", 200, -700, 0xb9784a}});
+    EXPECT_GT(shot.coloursIn(740, 620), 8u) << "the clue is written on its card";
+    EXPECT_GT(shot.coloursIn(910, 830), 8u) << "the title and the top controls are drawn";
+    expectTextsDrawable(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace contenttest

@@ -1,0 +1,48 @@
+#include "tests/content/script_player.h"
+
+#include <fstream>
+
+#include "app/driver/driver_session.h"
+
+namespace contenttest {
+
+namespace {
+
+constexpr const char* kRoomMarker = "# In the room.";
+
+}  // namespace
+
+std::filesystem::path solutionScript(int room) {
+    return kContent / "solutions" / ("room" + std::to_string(room) + ".txt");
+}
+
+std::filesystem::path wrongAttemptScript(int room) {
+    return kContent / "solutions" / ("room" + std::to_string(room) + "_wrong.txt");
+}
+
+std::vector<std::string> playScript(app::DriverSession& session, const std::filesystem::path& file,
+                                    Part part) {
+    std::ifstream in(file);
+    if (!in) return {file.string() + ": cannot be read"};
+    std::vector<std::string> lines;
+    bool markerSeen = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(kRoomMarker, 0) == 0) markerSeen = true;
+        lines.push_back(line);
+    }
+    std::vector<std::string> failures;
+    bool playing = part == Part::Whole || !markerSeen;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!playing) {
+            playing = lines[i].rfind(kRoomMarker, 0) == 0;
+            continue;
+        }
+        const auto answer = session.answer(lines[i]);
+        if (answer && answer->rfind("error: ", 0) == 0)
+            failures.push_back(file.filename().string() + ":" + std::to_string(i + 1) + ": " +
+                               lines[i] + " -> " + *answer);
+    }
+    return failures;
+}
+
+}  // namespace contenttest
