@@ -12,6 +12,7 @@
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
 #include "platform/sdl/device_info.h"
+#include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/scene_renderer.h"
@@ -100,7 +101,11 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     h.content = o.content;
     h.data = data;
     h.language = language;
-    h.audio = std::make_unique<rt::sdl::SdlAudio>(o.content / "sounds", late.sink());
+    // The sound device opens once the first frame is on screen (it may take a while to answer).
+    auto sound = std::make_unique<rt::sdl::SdlAudio>(o.content / "sounds", late.sink(),
+                                                     rt::sdl::DeviceOpening::Deferred);
+    rt::sdl::SdlAudio& audio = *sound;
+    h.audio = std::move(sound);
     h.services = std::move(services);
     h.firstScene = o.scene;
     Host host(std::move(h));
@@ -116,12 +121,24 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         .window = *window,
         .renderer = drawing.renderer,
         .engine = host.engine(),
-        .step = [&host](float dt) { host.step(dt); },
+        .step =
+            [&](float dt) {
+                audio.update();
+                host.step(dt);
+            },
         .ads = ads,
         .back = [&host] { pressBack(host.engine()); },
     });
     RunStats stats(processStart, o.stats);
-    loop.onPresent = [&stats] { stats.presented(); };
+    loop.onPresent = [&] {
+        if (loop.framesDrawn() == 1) audio.openInBackground();
+        if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) {
+            std::ofstream out(o.dumpFrame);
+            rt::sdl::writeDrawList(out, loop.drawList(), window->letterbox(), o.content / "sprites",
+                                   fontOf(o));
+        }
+        stats.presented();
+    };
     loop.onFrame = [&](double seconds) {
         stats.frameDone(seconds);
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();

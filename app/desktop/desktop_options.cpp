@@ -11,7 +11,7 @@ const char* const kDesktopUsage =
     "usage: doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]\n"
     "             [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]\n"
     "             [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]\n"
-    "             [--stats] [--quit-after SECONDS]";
+    "             [--stats] [--quit-after SECONDS] [--dump-frame FILE]";
 
 namespace {
 
@@ -34,42 +34,21 @@ std::variant<DesktopOptions, std::string> parseDesktopOptions(
     DesktopOptions o;
     o.content = DOORS_SOURCE_DIR "/content";
     using Setter = std::function<std::string(const std::string&)>;
+    auto into = [](auto& field) -> Setter {
+        return [&field](const std::string& v) {
+            field = v;
+            return std::string();
+        };
+    };
     const std::map<std::string, Setter> withValue{
-        {"--content",
-         [&](const std::string& v) {
-             o.content = v;
-             return std::string();
-         }},
-        {"--data",
-         [&](const std::string& v) {
-             o.data = v;
-             return std::string();
-         }},
-        {"--lang",
-         [&](const std::string& v) {
-             o.language = v;
-             return std::string();
-         }},
-        {"--font",
-         [&](const std::string& v) {
-             o.font = v;
-             return std::string();
-         }},
-        {"--scene",
-         [&](const std::string& v) {
-             o.scene = v;
-             return std::string();
-         }},
-        {"--screenshot",
-         [&](const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
-        {"--script",
-         [&](const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
+        {"--content", into(o.content)},
+        {"--data", into(o.data)},
+        {"--lang", into(o.language)},
+        {"--font", into(o.font)},
+        {"--scene", into(o.scene)},
+        {"--screenshot", into(o.screenshot)},
+        {"--script", into(o.script)},
+        {"--dump-frame", into(o.dumpFrame)},
         {"--renderer",
          [&](const std::string& v) {
              return rt::sdl::parseRendererWish(v, o.renderer)

@@ -3,11 +3,12 @@
 //   doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]
 //         [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]
 //         [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]
-//         [--stats] [--quit-after SECONDS]
+//         [--stats] [--quit-after SECONDS] [--dump-frame FILE]
 // --screenshot runs without a visible window (SDL's offscreen driver, software renderer) at the
 // canvas's full 1080 x 1920 unless --window says otherwise: it plays the script's QA driver
-// commands, runs SECONDS more, writes the frame as PNG and exits. --stats and --quit-after are
-// for the benchmarks (bench/frontend): figures on standard output, and a run of fixed length.
+// commands, runs SECONDS more, writes the frame as PNG and exits. --stats, --quit-after and
+// --dump-frame are for the benchmarks (bench/frontend): figures on standard output, a run of
+// fixed length, and the first frame's draw list as text (platform/sdl/draw_list_dump.h).
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,7 @@ struct DesktopOptions {
     std::filesystem::path script;           // driver commands played before the screenshot
     bool stats = false;
     std::optional<double> quitAfter;  // seconds after the first frame
+    std::filesystem::path dumpFrame;  // where the first frame's draw list is written
     bool help = false;
 };
 

@@ -1,9 +1,37 @@
 #include "platform/sdl/frame_loop.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/services/local_ad_service.h"
 
 namespace rt::sdl {
+
+namespace {
+
+/// Sleeps until an event arrives or `ms` milliseconds pass. SDL's own wait blocks in the window
+/// system where there is one (X11, Wayland); on drivers without (offscreen, dummy) it wakes every
+/// millisecond to look, which costs a few per cent of a core, so there the loop looks every 10.
+void waitForEvent(int ms) {
+    static const bool windowSystemWait = [] {
+        const char* d = SDL_GetCurrentVideoDriver();
+        return !d || (SDL_strcmp(d, "offscreen") != 0 && SDL_strcmp(d, "dummy") != 0);
+    }();
+    if (windowSystemWait) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end) return;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(10, end - now)));
+    }
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {}
 
@@ -87,7 +115,7 @@ void FrameLoop::run() {
             onFrame(std::chrono::duration<double>(FramePacer::Clock::now() - begun).count());
         if (quit_) break;
         if (still >= kStillFramesToRest) {
-            SDL_WaitEventTimeout(nullptr, kHeartbeatMs);
+            waitForEvent(kHeartbeatMs);
             pacer_.restart();
         } else {
             pacer_.sleepUntilNext();

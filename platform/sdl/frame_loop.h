@@ -60,6 +60,8 @@ class FrameLoop {
     void stop() { quit_ = true; }
     bool quitting() const { return quit_; }
     std::uint64_t framesDrawn() const { return drawn_; }
+    /// What the last frame drew (valid until the next frame).
+    const DrawList& drawList() const { return list_; }
     /// Called after each presented frame (the benchmarks time the first one).
     std::function<void()> onPresent;
     /// Called after each frame of run() with the seconds it took, sleep not counted.

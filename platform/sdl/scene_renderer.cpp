@@ -239,7 +239,6 @@ void SceneRenderer::checkText(const DrawItem& d) {
 void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
     const float wantPx = d.fontSize * box.scale();
     if (wantPx < 1) return;
-    checkText(d);
     const int px = std::min(static_cast<int>(std::lround(wantPx)), kMaxTextPixels);
     const float up = wantPx / px;  // > 1 only past the largest rasterised size
     const int wrap = d.size.x > 0 ? static_cast<int>(std::lround(d.size.x * box.scale() / up)) : 0;
@@ -253,6 +252,7 @@ void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
     const SizedTextures::Entry* e = texts_.get(key_, px, wrap, [&](int a, int b) {
         return textRaster_.render(d.text, a, b, d.align, d.bold);
     });
+    checkText(d);
     if (!e) return;
 
     const float k = up * static_cast<float>(px) / static_cast<float>(e->a);

@@ -11,29 +11,52 @@
 //
 // Without a sound device (these machines have none) the game runs silent: the log says so once
 // and the source states are still kept, so isPlaying answers as it would with sound.
+//
+// Opening a sound device can take a tenth of a second or more (a sound server that does not
+// answer), and loading SDL_mixer brings in some forty libraries, so the game opens it on a
+// thread of its own once its first frame is on screen. Until the device is ready, looping plays
+// are remembered and start when it is (update(), once a frame); one-shots asked for in that
+// moment are not heard.
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/audio_out.h"
 
 namespace rt::sdl {
 
+struct MixerLibrary;
+
+enum class DeviceOpening {
+    AtOnce,    // in the constructor
+    Deferred,  // on a thread of its own, from openInBackground()
+};
+
 class SdlAudio final : public AudioOut {
   public:
     using LogFn = std::function<void(const std::string&)>;
-    /// Opens the default sound device.
-    SdlAudio(std::filesystem::path soundsFolder, LogFn log);
+    /// Opens the default sound device at once, or prepares to open it later.
+    SdlAudio(std::filesystem::path soundsFolder, LogFn log,
+             DeviceOpening opening = DeviceOpening::AtOnce);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    /// Starts opening a deferred device on a thread of its own; later calls do nothing.
+    void openInBackground();
+    /// Takes over a device opened in the background once it is ready, and starts the loops
+    /// asked for meanwhile. Call it once a frame; cheap when there is nothing to do.
+    void update();
+    /// Whether a background opening has not finished yet.
+    bool opening() const { return !settled_; }
     bool hasDevice() const { return device_; }
 
     void play(AudioSource& src) override;
@@ -49,6 +72,10 @@ class SdlAudio final : public AudioOut {
     bool playsMusic(const AudioSource& src) const;
 
   private:
+    enum OpenState { Opening, Opened, Failed };
+    /// Opens SDL's audio and the mixer (on the opening thread or at once); sets openState_.
+    void openDevice();
+    void settle();
     struct Channel {
         unsigned source = 0;
         bool main = false;  // the source's play, not a one-shot
@@ -68,6 +95,13 @@ class SdlAudio final : public AudioOut {
     std::vector<Channel> channels_;
     unsigned musicSource_ = 0;
     std::set<unsigned> looping_;  // sources whose looping play runs (with or without a device)
+
+    const MixerLibrary* mix_ = nullptr;  // set by openDevice, used once the device is open
+    std::atomic<int> openState_{Opening};
+    std::string openError_;  // written by the opening thread before openState_
+    bool settled_ = false;
+    std::map<unsigned, AudioSource> waitingLoops_;  // looping plays asked for while opening
+    std::thread opener_;
 };
 
 }  // namespace rt::sdl

@@ -1,8 +1,7 @@
 #include "platform/sdl/text_raster.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/utf8.h"
@@ -18,25 +17,18 @@ constexpr int kMaxPixelSize = 400;
 // Past this many open sizes the fonts are closed and opened again as needed.
 constexpr std::size_t kMaxOpenFonts = 48;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 }  // namespace
 
 TextRaster::TextRaster(fs::path fontFile, LogFn log) : log_(std::move(log)) {
-    regular_ = readFile(fontFile);
-    if (regular_.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fontFile, ec)) {
         if (log_) log_("font " + fontFile.string() + " cannot be read: texts are not drawn");
         return;
     }
+    regular_ = fontFile;
     fs::path bold = fontFile.parent_path() /
                     (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
-    boldFace_ = readFile(bold);
+    if (fs::is_regular_file(bold, ec)) boldFace_ = bold;
 }
 
 TextRaster::~TextRaster() {
@@ -52,9 +44,7 @@ TTF_Font* TextRaster::font(int pixelSize, bool bold) {
         open_.clear();
     }
     const bool ownBold = bold && !boldFace_.empty();
-    const std::string& bytes = ownBold ? boldFace_ : regular_;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    TTF_Font* f = TTF_OpenFont((ownBold ? boldFace_ : regular_).c_str(), pixelSize);
     if (!f) {
         if (log_) log_(std::string("font cannot be opened: ") + TTF_GetError());
         return nullptr;
@@ -69,6 +59,7 @@ SDL_Surface* TextRaster::render(std::string_view text, int pixelSize, int wrapWi
     if (text.empty() || !usable()) return nullptr;
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return nullptr;
+    lastSize_ = pixelSize;
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_CENTER);
@@ -81,7 +72,7 @@ SDL_Surface* TextRaster::render(std::string_view text, int pixelSize, int wrapWi
 
 std::vector<char32_t> TextRaster::missingGlyphs(std::string_view text, bool bold) {
     std::vector<char32_t> missing;
-    TTF_Font* f = usable() ? font(32, bold) : nullptr;
+    TTF_Font* f = usable() ? font(lastSize_, bold) : nullptr;
     if (!f) return missing;
     for (char32_t c : decodeUtf8(text)) {
         if (c == '\n' || c == '\r' || c == '\t') continue;

@@ -158,6 +158,30 @@ TEST_F(AudioTest, EngineMuteSwitchReachesTheMixer) {
     for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) EXPECT_FALSE(Mix_Playing(ch));
 }
 
+TEST_F(AudioTest, DeviceOpenedInTheBackgroundStartsTheMusicAskedForMeanwhile) {
+    auto audio = std::make_unique<rt::sdl::SdlAudio>(
+        folder, [this](const std::string& l) { log.push_back(l); },
+        rt::sdl::DeviceOpening::Deferred);
+    auto music = source(1, "loop", true);
+    auto effects = source(2, "blip");
+    audio->play(music);
+    audio->play(effects);  // not a loop: not heard, the device is not ready yet
+    music.mute = true;
+    audio->applyMute(music);
+    EXPECT_TRUE(audio->isPlaying(music));
+    EXPECT_TRUE(audio->opening());
+    audio->openInBackground();
+    audio->openInBackground();
+    for (int i = 0; i < 500 && audio->opening(); ++i) {
+        SDL_Delay(10);
+        audio->update();
+    }
+    ASSERT_FALSE(audio->opening());
+    ASSERT_TRUE(audio->hasDevice());
+    EXPECT_TRUE(audio->playsMusic(music));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "muted while it waited";
+}
+
 TEST_F(AudioTest, MissingClipIsLoggedOnceAndPlaysNothing) {
     auto audio = open();
     auto effects = source(2, "nothing_here");
