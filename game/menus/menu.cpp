@@ -1,5 +1,6 @@
 #include "game/menus/menu.h"
 
+#include <functional>
 #include <string>
 
 #include "game/ads/ads_manager.h"
@@ -36,7 +37,15 @@ void Menu::describe(rt::ClassBuilder<Menu>& c) {
         .field("btnMusic", &Menu::btnMusic)
         .field("countSound", &Menu::countSound)
         .field("countMusic", &Menu::countMusic)
-        .handler("btnMenu", &Menu::btnMenu);
+        .handler("btnMenu", &Menu::btnMenu)
+        .check([](const Menu& m, const std::function<void(std::string)>& report) {
+            if (m.spriteSound.size() != 2) report("spriteSound needs two pictures: on, muted");
+            if (m.spriteMusic.size() != 2) report("spriteMusic needs two pictures: on, muted");
+            if (!m.btnSound.node() || !m.btnSound.node()->image)
+                report("btnSound must be wired to a button with a picture");
+            if (!m.btnMusic.node() || !m.btnMusic.node()->image)
+                report("btnMusic must be wired to a button with a picture");
+        });
 }
 
 void Menu::awake() {

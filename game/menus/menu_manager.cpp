@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string>
 
 #include "game/menus/sound_manager.h"
@@ -32,6 +33,33 @@ int roomOf(const std::string& name) {
     return room >= 1 && room <= LevelHandler::kRoomCount ? room : 0;
 }
 
+/// What the room select needs of its scene: one button per room, each with a picture and a
+/// number label, on a paged view; three pictures; a skip flag per button.
+void checkGrid(const MenuManager& m, const std::function<void(std::string)>& report) {
+    if (m.listLevel.size() != static_cast<size_t>(LevelHandler::kRoomCount))
+        report("listLevel has " + std::to_string(m.listLevel.size()) + " room buttons, not " +
+               std::to_string(LevelHandler::kRoomCount));
+    if (m.listInt.size() < m.listLevel.size())
+        report("listInt needs an entry for each of the " + std::to_string(m.listLevel.size()) +
+               " room buttons");
+    if (m.listSpirte.size() != 3) report("listSpirte needs three pictures: locked, passed, open");
+    for (size_t i = 0; i < m.listLevel.size(); ++i) {
+        const rt::Node* b = m.listLevel[i].get();
+        const std::string which = "room button " + std::to_string(i + 1);
+        if (!b) {
+            report(which + " is not wired");
+            continue;
+        }
+        if (!b->image) report(which + " (" + b->path() + ") has no picture");
+        if (!b->child(0) || !b->child(0)->label)
+            report(which + " (" + b->path() + ") has no number label on its child 0");
+    }
+    const rt::Node* view = m.listLevel.empty() ? nullptr : m.listLevel.front().get();
+    while (view && !view->pages) view = view->parent();
+    if (!m.listLevel.empty() && m.listLevel.front() && !view)
+        report("the room buttons must lie on a paged view");
+}
+
 }  // namespace
 
 void MenuManager::describe(rt::ClassBuilder<MenuManager>& c) {
@@ -41,7 +69,8 @@ void MenuManager::describe(rt::ClassBuilder<MenuManager>& c) {
         .field("levelUnLock", &MenuManager::levelUnLock)
         .field("LevelLock", &MenuManager::LevelLock)
         .handler("play", &MenuManager::play)
-        .handler("back", &MenuManager::back);
+        .handler("back", &MenuManager::back)
+        .check(checkGrid);
 }
 
 void MenuManager::awake() {
