@@ -1,8 +1,10 @@
-#include "tests/content/script_player.h"
+#include "tests/content/content_game.h"
 
 #include <fstream>
 
+#include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
+#include "app/host/host.h"
 
 namespace contenttest {
 
@@ -11,6 +13,25 @@ namespace {
 constexpr const char* kRoomMarker = "# In the room.";
 
 }  // namespace
+
+Game::Game() {
+    app::HostOptions o;
+    o.content = kContent;
+    o.ads = app::DriverOptions::adConfig("ready");
+    host_ = std::make_unique<app::Host>(std::move(o));
+    started_ = host_->start();
+    session_ = std::make_unique<app::DriverSession>(*host_);
+}
+
+Game::~Game() = default;
+
+std::string Game::ask(const std::string& line) {
+    return session_->answer(line).value_or("");
+}
+
+void Game::unlockUpTo(int room) {
+    if (room > 1) ask("setpref LevelLock " + std::to_string(room));
+}
 
 std::filesystem::path solutionScript(int room) {
     return kContent / "solutions" / ("room" + std::to_string(room) + ".txt");

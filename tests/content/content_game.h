@@ -1,18 +1,39 @@
 #pragma once
-// Plays the content's driver scripts (content/solutions/roomN.txt) on a DriverSession, line by
-// line, as doors-driver plays them, and keeps every command that answered with an error.
+// The game on its real content, driven through the QA driver's session as doors-driver drives
+// it: a fresh game (an empty store in a temporary folder) started at the main menu, and the
+// content's driver scripts (content/solutions/roomN.txt) played on it line by line.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace app {
 class DriverSession;
-}
+class Host;
+}  // namespace app
 
 namespace contenttest {
 
 inline const std::filesystem::path kContent = DOORS_SOURCE_DIR "/content";
+
+/// A fresh game with the driver's default house ads (ready, a show completes at once).
+class Game {
+  public:
+    Game();
+    ~Game();
+    bool started() const { return started_; }
+    app::DriverSession& session() { return *session_; }
+    /// The answer to one command line (empty for a comment).
+    std::string ask(const std::string& line);
+    /// Rooms before `room` count as passed, so that the room select lets the player in.
+    void unlockUpTo(int room);
+
+  private:
+    std::unique_ptr<app::Host> host_;
+    bool started_ = false;
+    std::unique_ptr<app::DriverSession> session_;
+};
 
 /// The solution script of room `room`, or its wrong attempt.
 std::filesystem::path solutionScript(int room);

@@ -6,44 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/driver/driver_options.h"
-#include "app/driver/driver_session.h"
-#include "app/host/host.h"
-#include "tests/content/script_player.h"
+#include "tests/content/content_game.h"
 
 namespace contenttest {
 namespace {
 
 const std::vector<int> kFinishedRooms = {1};
-
-/// A fresh game on the real content (an empty store in a temporary folder), started at the main
-/// menu as the app starts, with the driver's default house ads (ready, shown at once).
-class Game {
-  public:
-    Game() {
-        app::HostOptions o;
-        o.content = kContent;
-        o.ads = app::DriverOptions::adConfig("ready");
-        host_ = std::make_unique<app::Host>(std::move(o));
-        started_ = host_->start();
-        session_ = std::make_unique<app::DriverSession>(*host_);
-    }
-    bool started() const { return started_; }
-    app::DriverSession& session() { return *session_; }
-    std::string ask(const std::string& line) { return session_->answer(line).value_or(""); }
-    /// Rooms before `room` count as passed, so that the room select lets the player in.
-    void unlockUpTo(int room) {
-        if (room > 1) ask("setpref LevelLock " + std::to_string(room));
-    }
-
-  private:
-    std::unique_ptr<app::Host> host_;
-    bool started_ = false;
-    std::unique_ptr<app::DriverSession> session_;
-};
 
 void expectWon(Game& game, int room, const std::string& how) {
     SCOPED_TRACE("room " + std::to_string(room) + ", " + how);
