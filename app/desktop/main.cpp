@@ -2,6 +2,7 @@
 // a PNG. See app/desktop/desktop_options.h for the command line.
 
 #include <chrono>
+#include <exception>
 #include <iostream>
 #include <variant>
 
@@ -20,5 +21,11 @@ int main(int argc, char** argv) {
         std::cout << app::kDesktopUsage << '\n';
         return 0;
     }
-    return o.screenshot.empty() ? app::runWindowed(o, start) : app::runScreenshot(o);
+    try {
+        return o.screenshot.empty() ? app::runWindowed(o, start) : app::runScreenshot(o);
+    } catch (const std::exception& e) {
+        // Nothing is expected to throw here; if something does, say what and leave cleanly.
+        std::cerr << "doors: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -332,6 +332,11 @@ class Bench {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> parts(argv + 1, argv + argc);
+    for (const std::string& p : parts)
+        if (p != "startup" && p != "animated" && p != "idle") {
+            std::printf("usage: bench_frontend [startup] [animated] [idle]\n");
+            return p == "--help" ? 0 : 2;
+        }
     const fs::path dir =
         fs::temp_directory_path() / ("doors_frontend_bench_" + std::to_string(getpid()));
     fs::create_directories(dir / "content/scenes");

@@ -28,7 +28,10 @@ SdlAudio::SdlAudio(fs::path soundsFolder, LogFn log, DeviceOpening opening)
 
 void SdlAudio::openInBackground() {
     if (opener_.joinable() || openState_.load(std::memory_order_acquire) != Opening) return;
-    opener_ = std::thread([this] { openDevice(); });
+    opener_ = std::thread([this] {
+        openDevice();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
+    });
 }
 
 void SdlAudio::openDevice() {
