@@ -81,6 +81,11 @@ bool FrameLoop::frame(float dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (p_.step) p_.step(dt);
+    // A minimised window draws nothing and rests; it is drawn afresh when it comes back.
+    if (!p_.window.showing()) {
+        dirty_ = true;
+        return !quit_;
+    }
 
     list_.clear();
     poses_.beginFrame(p_.engine.time());

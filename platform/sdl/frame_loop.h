@@ -7,7 +7,8 @@
 // on show) and draws nothing new, the loop stops pacing frames and sleeps in SDL's event wait.
 // It still wakes every kHeartbeatMs milliseconds and steps the world by the time that passed, so
 // timers that do not draw (an advertisement loading, a behaviour counting in its update) keep
-// real time; when a step changes the picture, the loop is back at full rate at once.
+// real time; when a step changes the picture, the loop is back at full rate at once. A minimised
+// window rests the same way whatever moves, and draws nothing until it is shown again.
 
 #include <SDL.h>
 

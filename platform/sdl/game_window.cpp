@@ -73,6 +73,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& o, std::string
         return nullptr;
     }
     w->software_ = software;
+    w->offscreen_ = o.offscreen;
     if (!software) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(w->renderer_, &info);
@@ -91,6 +92,11 @@ Letterbox GameWindow::letterbox() const {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     return Letterbox(ow, oh, ww, wh);
+}
+
+bool GameWindow::showing() const {
+    return offscreen_ ||
+           !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
 void GameWindow::toggleFullscreen() {

@@ -36,6 +36,9 @@ class GameWindow {
     /// The renderer's name and why it was chosen, for the log ("software (OpenGL is llvmpipe)").
     const std::string& rendererNote() const { return note_; }
     bool software() const { return software_; }
+    /// Whether what is drawn can be seen: false while the window is minimised or hidden (an
+    /// offscreen window counts as seen, its pixels are read back).
+    bool showing() const;
 
     /// The canvas's place in the window as it is now.
     Letterbox letterbox() const;
@@ -52,6 +55,7 @@ class GameWindow {
     SDL_Renderer* renderer_ = nullptr;
     std::string note_;
     bool software_ = false;
+    bool offscreen_ = false;
 };
 
 }  // namespace rt::sdl
