@@ -14,7 +14,7 @@
 namespace contenttest {
 namespace {
 
-const std::vector<int> kFinishedRooms = {1};
+const std::vector<int> kFinishedRooms = {1, 16, 17, 34};
 
 void expectWon(Game& game, int room, const std::string& how) {
     SCOPED_TRACE("room " + std::to_string(room) + ", " + how);
@@ -67,14 +67,24 @@ TEST(FinishedRooms, OneAfterAnotherThroughNext) {
     game.unlockUpTo(kFinishedRooms.front());
     for (size_t i = 0; i < kFinishedRooms.size(); ++i) {
         const int room = kFinishedRooms[i];
-        const Part part = i == 0 ? Part::Whole : Part::InTheRoom;
+        // A room that follows the one before is entered through "next"; after a gap in the list
+        // the run goes back to the main menu and plays the room's whole script from there.
+        const bool throughNext = i > 0 && kFinishedRooms[i - 1] == room - 1;
+        if (i > 0 && !throughNext) {
+            ASSERT_EQ(game.ask("load Menu"), "ok");
+            ASSERT_EQ(game.ask("wait 0.5"), "ok");
+            game.unlockUpTo(room);
+        }
+        const Part part = throughNext ? Part::InTheRoom : Part::Whole;
         for (const std::string& f : playScript(game.session(), solutionScript(room), part))
             ADD_FAILURE() << f;
         expectWon(game, room, "played in a run through next");
         ASSERT_EQ(game.ask("press next"), "ok");
         ASSERT_EQ(game.ask("wait 0.5"), "ok");
-        EXPECT_EQ(game.ask("pref Level"), std::to_string(room + 1));
-        EXPECT_EQ(game.ask("get GameManager.level"), std::to_string(room + 1))
+        // Room 42 is the last one: its "next" plays it again.
+        const int following = room < 42 ? room + 1 : 42;
+        EXPECT_EQ(game.ask("pref Level"), std::to_string(following));
+        EXPECT_EQ(game.ask("get GameManager.level"), std::to_string(following))
             << "next opens the following room";
     }
 }
