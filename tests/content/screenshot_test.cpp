@@ -211,6 +211,61 @@ TEST_P(Screens, RoomOneShowsTheChainedDoorAndTheKeyOnTheTray) {
     expectTextsDrawable(shot);
 }
 
+/// A room entered from the main menu with the rooms before it passed, and what it must show.
+struct RoomShot {
+    int room;
+    std::vector<Spot> spots;
+};
+
+const std::vector<RoomShot> kRoomShots = {
+    {2,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the red book over the lock's first window", -156, 400, 0xee8b6a},
+      {"the lock's brass face between its windows", -100, 250, 0xf4c25b},
+      {"an empty window of the lock", -88, 258, 0xfff6e6},
+      {"a red book on the top left shelf", -505, 480, 0xee8b6a}}},
+    {3,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the riddle's note", -150, 510, 0xf6e7cf},
+      {"the letter lock between two windows", -126, 204, 0x6fafa8},
+      {"an empty window of the letter lock", -168, 204, 0xfff6e6}}},
+    {4,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the lamp, not lit", 0, 228, 0xfff6e6},
+      {"the plate above the door", -100, 352, 0xf4c25b},
+      {"the red button on the tray", 70, -604, 0xee8b6a},
+      {"the tray", 400, -700, 0xb9784a}}},
+    {5,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the lamp, not lit", 0, 228, 0xfff6e6},
+      {"the bolt's rod in the catch", -250, -168, 0xf4c25b},
+      {"the catch", -330, -200, 0xc9bfb4},
+      {"the bolt's track", 100, -150, 0x9a8f86},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {6,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the painting", -390, 420, 0x9cc3de},
+      {"the nightstand's drawer", -380, -380, 0xd9a066},
+      {"the jar", 410, 200, 0xa8c49a},
+      {"the lock's red window frame", -156, 362, 0xee8b6a},
+      {"the lock's teal window frame", -52, 362, 0x6fafa8},
+      {"the lock's yellow window frame", 52, 362, 0xf4c25b},
+      {"the lock's purple window frame", 156, 362, 0xb592be}}},
+};
+
+TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
+    for (const RoomShot& r : kRoomShots) {
+        SCOPED_TRACE("room " + std::to_string(r.room));
+        const std::string n = std::to_string(r.room);
+        Shot shot(GetParam(),
+                  {"setpref LevelLock " + n, "press Play", "wait 1.2", "press " + n, "wait 0.5"});
+        ASSERT_EQ(shot.problem(), "");
+        shot.expectSpots(r.spots);
+        EXPECT_GT(shot.coloursIn(740, 620), 8u) << "the clue is written on its card";
+        expectTextsDrawable(shot);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),
                          [](const auto& info) { return std::string(info.param); });
 
