@@ -15,8 +15,8 @@ namespace contenttest {
 namespace {
 
 const std::vector<int> kFinishedRooms = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                         15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+                                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                         29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
 
 void expectWon(Game& game, int room, const std::string& how) {
     SCOPED_TRACE("room " + std::to_string(room) + ", " + how);
