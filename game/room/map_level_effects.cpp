@@ -77,7 +77,9 @@ void MapLevel::update(float dt) {
         }
     }
 
-    if (currentRoom(engine().prefs()) == 4) {
+    // A won room stays won: a second hold would replay the win and count the rating twice.
+    const bool won = gameManager && gameManager->gameOver;
+    if (currentRoom(engine().prefs()) == 4 && !won) {
         if (number == 2) {
             time = 0;
         } else if (number == 1) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/store/pref_store.h"
 #include "tests/game/room/room_session.h"
 
 namespace {
@@ -135,6 +136,15 @@ TEST_F(HoldTimer, AReleaseStartsTheCountAgain) {
     EXPECT_FALSE(solved());
     s.frames(1, 0.25f);
     EXPECT_TRUE(solved());
+}
+
+TEST_F(HoldTimer, AHoldAfterTheWinDoesNotWinAgain) {
+    hold(5);
+    ASSERT_TRUE(solved());
+    release();
+    hold(8);
+    s.wait(4);  // past the win sequence's rating step
+    EXPECT_EQ(s.engine().prefs().getInt("Rate", 1), 2) << "the win was counted once";
 }
 
 TEST_F(HoldTimer, StandsStillWhileThePlayerPauses) {
