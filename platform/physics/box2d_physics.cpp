@@ -26,25 +26,25 @@ std::unique_ptr<b2World> makeWorld(ContactQueue& contacts) {
     return world;
 }
 
-void setBox(b2PolygonShape& shape, const BodySpec& spec) {
-    shape.SetAsBox(std::max(spec.halfSize.x - b2_polygonRadius, kMinCore),
-                   std::max(spec.halfSize.y - b2_polygonRadius, kMinCore), spec.center, 0);
+void setBox(b2PolygonShape& shape, const BodySpec& desc) {
+    shape.SetAsBox(std::max(desc.halfSize.x - b2_polygonRadius, kMinCore),
+                   std::max(desc.halfSize.y - b2_polygonRadius, kMinCore), desc.center, 0);
 }
 
-b2Fixture* makeFixture(b2Body& body, const BodySpec& spec) {
+b2Fixture* makeFixture(b2Body& body, const BodySpec& desc) {
     b2PolygonShape shape;
-    setBox(shape, spec);
+    setBox(shape, desc);
     b2FixtureDef def;
     def.shape = &shape;
-    def.isSensor = spec.sensor;
+    def.isSensor = desc.sensor;
     def.density = 0;  // mass is set on the body, not derived from box sizes
     return body.CreateFixture(&def);
 }
 
-void applyMass(b2Body& body, const BodySpec& spec) {
+void applyMass(b2Body& body, const BodySpec& desc) {
     if (body.GetType() != b2_dynamicBody) return;
     b2MassData mass;
-    mass.mass = spec.mass;
+    mass.mass = desc.mass;
     mass.center = b2Vec2_zero;
     mass.I = 0;  // rotation is fixed
     body.SetMassData(&mass);
@@ -91,7 +91,7 @@ void Box2DPhysics::mirror(Engine& engine) {
 
 void Box2DPhysics::mirrorNode(Engine& engine, Node& node) {
     std::string problem;
-    BodySpec spec = describeBody(node, problem);
+    BodySpec desc = describeBody(node, problem);
     Vec3 p = node.worldPosition();
     b2Vec2 at{p.x, p.y};
     if (!at.IsValid()) {
@@ -116,61 +116,61 @@ void Box2DPhysics::mirrorNode(Engine& engine, Node& node) {
         return;
     }
     if (!t.body) {
-        makeBody(t, spec, at);
+        makeBody(t, desc, at);
         return;
     }
-    bool replace = updateBody(t, spec);
+    bool replace = updateBody(t, desc);
     if (replace || at != t.placed) {
         t.body->SetTransform(at, 0);
         t.placed = at;
     }
 }
 
-void Box2DPhysics::makeBody(TrackedBody& t, const BodySpec& spec, b2Vec2 at) {
+void Box2DPhysics::makeBody(TrackedBody& t, const BodySpec& desc, b2Vec2 at) {
     b2BodyDef def;
-    def.type = spec.bodyType();
+    def.type = desc.bodyType();
     def.position = at;
     def.fixedRotation = true;
-    def.gravityScale = spec.gravityScale;
+    def.gravityScale = desc.gravityScale;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&t);
     t.body = world_->CreateBody(&def);
-    t.fixture = spec.hasArea ? makeFixture(*t.body, spec) : nullptr;
-    applyMass(*t.body, spec);
-    t.spec = spec;
+    t.fixture = desc.hasArea ? makeFixture(*t.body, desc) : nullptr;
+    applyMass(*t.body, desc);
+    t.desc = desc;
     t.placed = at;
 }
 
-bool Box2DPhysics::updateBody(TrackedBody& t, const BodySpec& spec) {
-    const BodySpec old = t.spec;
-    t.spec = spec;
-    bool massChanged = spec.mass != old.mass;
+bool Box2DPhysics::updateBody(TrackedBody& t, const BodySpec& desc) {
+    const BodySpec old = t.desc;
+    t.desc = desc;
+    bool massChanged = desc.mass != old.mass;
     bool replace = false;
-    if (spec.hasArea != old.hasArea || (spec.hasArea && spec.sensor != old.sensor)) {
+    if (desc.hasArea != old.hasArea || (desc.hasArea && desc.sensor != old.sensor)) {
         // Box2D keeps a contact's trigger status for the life of its fixtures, so a box that
         // turns from trigger to solid gets a new fixture.
         if (t.fixture) t.body->DestroyFixture(t.fixture);
-        t.fixture = spec.hasArea ? makeFixture(*t.body, spec) : nullptr;
+        t.fixture = desc.hasArea ? makeFixture(*t.body, desc) : nullptr;
         massChanged = true;  // Box2D resets the mass when a fixture goes
-    } else if (spec.hasArea && !spec.sameBox(old)) {
+    } else if (desc.hasArea && !desc.sameBox(old)) {
         // Reshaping in place keeps the contacts, so a box that grows or shrinks while still
         // overlapping reports nothing.
-        setBox(*static_cast<b2PolygonShape*>(t.fixture->GetShape()), spec);
+        setBox(*static_cast<b2PolygonShape*>(t.fixture->GetShape()), desc);
         replace = true;
     }
-    if (spec.bodyType() != old.bodyType()) {
+    if (desc.bodyType() != old.bodyType()) {
         // Box2D drops the body's contacts here and would find them again only after the
         // step; putting the body in place makes it look at once, so the contacts' leave and
         // enter meet in the same step and cancel.
-        t.body->SetType(spec.bodyType());
+        t.body->SetType(desc.bodyType());
         massChanged = true;
         replace = true;
     }
-    if (spec.gravityScale != old.gravityScale) t.body->SetGravityScale(spec.gravityScale);
-    if (old.simulated && !spec.simulated) {
+    if (desc.gravityScale != old.gravityScale) t.body->SetGravityScale(desc.gravityScale);
+    if (old.simulated && !desc.simulated) {
         // The game holds it now: it stops where it is instead of drifting on.
         t.body->SetLinearVelocity(b2Vec2_zero);
     }
-    if (massChanged) applyMass(*t.body, spec);
+    if (massChanged) applyMass(*t.body, desc);
     return replace;
 }
 
@@ -184,7 +184,7 @@ void Box2DPhysics::destroyBody(TrackedBody& t) {
 void Box2DPhysics::writeBack() {
     for (auto& [id, t] : tracked_) {
         Node* node = t.node.get();
-        if (!t.body || !t.spec.simulated || !node) continue;
+        if (!t.body || !t.desc.simulated || !node) continue;
         b2Vec2 p = t.body->GetPosition();
         node->setWorldPosition({p.x, p.y, node->worldPosition().z});
         // Read back what the node holds, so that the next step sees "not moved by the game".

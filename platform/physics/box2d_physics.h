@@ -31,9 +31,8 @@
 // - Each enter a node hears about another node is followed by exactly one leave, unless one
 //   of the two is removed. Hiding a node, or switching its box off, ends its contacts: both
 //   sides hear leave at the next step (a hidden node's behaviours too, so their own
-//   bookkeeping stays right). Unity reports nothing there, which leaves an item believing it
-//   is still over a target that has gone. Showing it or switching it on again while
-//   overlapping reports enter again.
+//   bookkeeping stays right), so an item never goes on believing it is still over a target
+//   that has gone. Showing it or switching it on again while overlapping reports enter again.
 // - A removed node can no longer be named: its contacts end silently, with no event to it and
 //   none about it to the other node, also for events of the step it was removed in.
 // - Resizing a box, turning a trigger solid (while the other box is a trigger) or a body
@@ -74,10 +73,10 @@ class Box2DPhysics : public PhysicsStepper {
   private:
     void mirror(Engine& engine);
     void mirrorNode(Engine& engine, Node& node);
-    void makeBody(TrackedBody& t, const BodySpec& spec, b2Vec2 at);
-    /// Brings an existing body in line with `spec`. True when the body must be put in place
+    void makeBody(TrackedBody& t, const BodySpec& desc, b2Vec2 at);
+    /// Brings an existing body in line with `desc`. True when the body must be put in place
     /// again so that Box2D refits its box and looks for its contacts in this step.
-    bool updateBody(TrackedBody& t, const BodySpec& spec);
+    bool updateBody(TrackedBody& t, const BodySpec& desc);
     void destroyBody(TrackedBody& t);
     void writeBack();
     void deliver(Engine& engine);

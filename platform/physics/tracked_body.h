@@ -17,7 +17,7 @@ struct TrackedBody {
     Ref<Node> node;                // reads null once the node is removed
     b2Body* body = nullptr;        // null while the node's position is not a number
     b2Fixture* fixture = nullptr;  // null while the node has no box
-    BodySpec spec;                 // what body and fixture were last made from
+    BodySpec desc;                 // what body and fixture were last made from
     b2Vec2 placed{0, 0};           // the node's position when the body was last put or read
     std::uint64_t seenAt = 0;      // the last step that found the node active
     std::string problem;           // the last out-of-range report logged for this node
