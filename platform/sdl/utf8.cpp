@@ -1,10 +1,12 @@
 #include "platform/sdl/utf8.h"
 
+#include "platform/core/utf8_encoding.h"
+
 namespace rt::sdl {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = rt::kReplacementChar;
 
 /// How many continuation bytes follow a lead byte, or -1 when it cannot lead.
 int continuationCount(unsigned char b) {
@@ -46,24 +48,6 @@ char32_t next(std::string_view text, std::size_t& i) {
     return c;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::vector<char32_t> decodeUtf8(std::string_view text) {
@@ -75,7 +59,7 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
 std::string sanitisedUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) append(out, next(text, i));
+    for (std::size_t i = 0; i < text.size();) appendUtf8(out, next(text, i));
     return out;
 }
 
