@@ -6,6 +6,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
+#include "game/menus/switch_picture.h"
 #include "game/progress/contants.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
@@ -17,15 +18,6 @@ namespace {
 
 void setInt(rt::Node* node, int value) {
     if (node && node->animator) node->animator->setInteger("int", value);
-}
-
-// Puts picture `count` on the switch; false when the switch or the picture is missing.
-bool showSwitch(const rt::PartRef<rt::ButtonControl>& button,
-                const std::vector<rt::SpriteRef>& pictures, int count) {
-    rt::Node* node = button.node();
-    if (!node || !node->image || static_cast<size_t>(count) >= pictures.size()) return false;
-    node->image->sprite = pictures[static_cast<size_t>(count)];
-    return true;
 }
 
 }  // namespace

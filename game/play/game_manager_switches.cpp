@@ -1,26 +1,13 @@
 // The play scene's music and sound switches: each count (0 on, 1 muted) picks its switch
 // picture and mutes or unmutes its source; any other value changes nothing.
 #include <string>
-#include <vector>
 
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
+#include "game/menus/switch_picture.h"
 #include "game/play/game_manager.h"
 
 namespace game {
-
-namespace {
-
-// Puts picture `count` on the switch; false when the switch or the picture is missing.
-bool showSwitch(const rt::PartRef<rt::ButtonControl>& button,
-                const std::vector<rt::SpriteRef>& pictures, int count) {
-    rt::Node* node = button.node();
-    if (!node || !node->image || static_cast<size_t>(count) >= pictures.size()) return false;
-    node->image->sprite = pictures[static_cast<size_t>(count)];
-    return true;
-}
-
-}  // namespace
 
 void GameManager::changeVolumeMusic() {
     if (countMusic != 0 && countMusic != 1) return;
