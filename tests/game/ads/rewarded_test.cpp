@@ -13,11 +13,8 @@ namespace {
 
 using game_test::GameSession;
 using game_test::kFrame;
+using game_test::shown;
 using game_test::Stored;
-
-bool shown(const rt::Ref<rt::Node>& n) {
-    return n && n->activeInHierarchy();
-}
 
 // The room's "Hint" and "Skip" buttons open the video offers when the player holds none.
 void openHintOffer(GameSession& s) {

@@ -15,11 +15,21 @@
 #include "game/room/map_level.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/node.h"
+#include "platform/core/observer.h"
 #include "platform/services/local_ad_service.h"
 
 namespace game_test {
 
 inline constexpr float kFrame = 1.0f / 60;
+
+/// Whether `n` is there and shown on screen (it and all its parents active).
+inline bool shown(const rt::Node* n) {
+    return n && n->activeInHierarchy();
+}
+inline bool shown(const rt::Ref<rt::Node>& n) {
+    return shown(n.get());
+}
 
 /// Stored values, by key, as an earlier run left them.
 using Stored = std::map<std::string, int>;

@@ -12,11 +12,8 @@ namespace {
 
 using game_test::GameSession;
 using game_test::kFrame;
+using game_test::shown;
 using game_test::Stored;
-
-bool shown(const rt::Ref<rt::Node>& n) {
-    return n && n->activeInHierarchy();
-}
 
 // How long the scene change takes: 0.2 s of scaled time, ended on a frame.
 constexpr double kChange = 0.2;

@@ -14,15 +14,9 @@
 namespace {
 
 using game_test::GameSession;
+using game_test::shown;
 using game_test::Stored;
 using Kind = rt::AudioRecord::Kind;
-
-bool shown(const rt::Node* n) {
-    return n && n->activeInHierarchy();
-}
-bool shown(const rt::Ref<rt::Node>& n) {
-    return shown(n.get());
-}
 
 struct SwitchCase {
     const char* control;

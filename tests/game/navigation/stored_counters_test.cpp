@@ -14,11 +14,8 @@ namespace {
 
 using game_test::GameSession;
 using game_test::kFrame;
+using game_test::shown;
 using game_test::Stored;
-
-bool shown(const rt::Ref<rt::Node>& n) {
-    return n && n->activeInHierarchy();
-}
 
 // The room's "Skip" and "Hint" buttons open the offers to spend one.
 void openSkipPanel(GameSession& s) {
