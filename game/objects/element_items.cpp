@@ -5,6 +5,7 @@
 
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
+#include "game/room/node_tree.h"
 #include "game/room/room_mistake.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
@@ -29,9 +30,7 @@ void setFontSize(ElementItems& marker, rt::Node& image, float size) {
 /// A ball is named by its number k: entry k − 1 of the room's listGameobj and child k (with a
 /// picture) of every element are its own.
 void checkBall(const rt::Node& ball, const std::function<void(std::string)>& report) {
-    const rt::Node* root = &ball;
-    while (root->parent()) root = root->parent();
-    const MapLevel* room = root->get<MapLevel>();
+    const MapLevel* room = topOf(ball).get<MapLevel>();
     if (!room) {
         report("a ball needs the room controller MapLevel on the room's root");
         return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/objects/items.h"
+#include "game/room/node_tree.h"
 #include "platform/core/node.h"
 
 namespace game {
@@ -18,17 +19,6 @@ bool readsDecimal(const rt::Node* n, int& value) {
     const char* end = t.data() + t.size();
     const auto [stop, error] = std::from_chars(t.data(), end, value);
     return !t.empty() && error == std::errc{} && stop == end && value >= 0;
-}
-
-const rt::Node* rootOf(const rt::Node& n) {
-    const rt::Node* r = &n;
-    while (r->parent()) r = r->parent();
-    return r;
-}
-
-void eachNode(const rt::Node& n, const std::function<void(const rt::Node&)>& fn) {
-    fn(n);
-    for (auto& c : n.children()) eachNode(*c, fn);
 }
 
 }  // namespace
@@ -54,12 +44,12 @@ void Items::checkItem(const Items& item, const std::function<void(std::string)>&
                std::to_string(item.countpail));
     // The jugs to pour into are checked once, by the room's first jug.
     const Items* firstJug = nullptr;
-    eachNode(*rootOf(self), [&](const rt::Node& n) {
+    eachNode(topOf(self), [&](const rt::Node& n) {
         const Items* jug = n.get<Items>();
         if (!firstJug && jug && jug->level == kJugRoom && n.child(1)) firstJug = jug;
     });
     if (firstJug != &item) return;
-    eachNode(*rootOf(self), [&](const rt::Node& n) {
+    eachNode(topOf(self), [&](const rt::Node& n) {
         if ((n.name == "pail2" || n.name == "pail3" || n.name == "pail4") && !n.get<Items>())
             report("the jug " + n.path() + " takes pours and needs an Items of its own");
     });

@@ -11,6 +11,7 @@
 
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
+#include "game/room/node_tree.h"
 #include "platform/core/node.h"
 
 namespace game {
@@ -24,11 +25,6 @@ constexpr int kWheels = 4;
 constexpr int kScrews = 4;
 constexpr int kTaps = 4;
 constexpr size_t kSwitchPictures = 4;
-
-void eachNode(const rt::Node& n, const std::function<void(const rt::Node&)>& fn) {
-    fn(n);
-    for (auto& c : n.children()) eachNode(*c, fn);
-}
 
 bool boundTo(const rt::Node& n, const std::string& handler) {
     if (!n.button) return false;

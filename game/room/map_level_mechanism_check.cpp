@@ -16,6 +16,7 @@
 #include "game/objects/level9.h"
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
+#include "game/room/node_tree.h"
 #include "platform/core/node.h"
 
 namespace game {
@@ -32,17 +33,6 @@ constexpr size_t kSequencePictures = 2;
 constexpr size_t kButtonPictures = 7;
 constexpr size_t kCardPictures = 2;
 constexpr size_t kLastCardEntries[] = {4, 5, 7, 14};
-
-void eachNode(const rt::Node& n, const std::function<void(const rt::Node&)>& fn) {
-    fn(n);
-    for (auto& c : n.children()) eachNode(*c, fn);
-}
-
-const rt::Node& topOf(const rt::Node& n) {
-    const rt::Node* top = &n;
-    while (top->parent()) top = top->parent();
-    return *top;
-}
 
 std::string control(const rt::Node& button, const std::string& handler) {
     return "control " + button.path() + " (" + handler + ")";
