@@ -75,7 +75,7 @@ class FrameLoop {
     PointerInput input_;
     AnimatorPoses poses_;
     DrawListBuilder builder_{poses_};
-    AdOverlay overlay_;
+    AdOverlay overlay_{p_.engine};
     DrawList list_;
     FramePacer pacer_;
     enum class Owner { None, Engine, Overlay } pointerOwner_ = Owner::None;

@@ -81,8 +81,9 @@ TEST_F(InputTest, AdvertisementCardTakesTapsAndItsCloseControlEndsIt) {
     EXPECT_EQ(world.counter()->taps, 0);
     EXPECT_TRUE(world.ads.showing());
 
-    const rt::sdl::CanvasRect close = rt::sdl::AdOverlay::closeControl();
-    const rt::Vec2 p = world.window().letterbox().toPixels(close.centre);
+    // The fixtures have no card template: the plain card's close control, where the card
+    // template puts its own.
+    const rt::Vec2 p = world.window().letterbox().toPixels({360, 560});
     click(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_FALSE(world.ads.showing());
     click(goX, goY);

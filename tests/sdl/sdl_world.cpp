@@ -14,11 +14,10 @@ bool near(Rgb a, Rgb b, int tolerance) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-SdlWorld::SdlWorld(int windowW, int windowH) {
+SdlWorld::SdlWorld(int windowW, int windowH, const std::string& contentRoot) {
     auto logLine = [this](const std::string& l) { log.push_back(l); };
     registry_.add<TapCounter>("TapCounter");
-    const std::string fixtures = DOORS_SOURCE_DIR "/tests/fixtures/sdl";
-    content_ = std::make_unique<rt::ContentStore>(fixtures, registry_, logLine);
+    content_ = std::make_unique<rt::ContentStore>(contentRoot, registry_, logLine);
     engine_ = std::make_unique<rt::Engine>(registry_, *content_, logLine);
     if (!sdl_.ok()) {
         log.push_back("SDL: " + sdl_.error());
@@ -31,7 +30,7 @@ SdlWorld::SdlWorld(int windowW, int windowH) {
         log.push_back("window: " + error);
         return;
     }
-    sprites_ = std::make_unique<rt::sdl::SpriteFiles>(fixtures + "/sprites", logLine);
+    sprites_ = std::make_unique<rt::sdl::SpriteFiles>(contentRoot + "/sprites", logLine);
     text_ = std::make_unique<rt::sdl::TextRaster>(rt::sdl::kDefaultFontPath, logLine);
     renderer_ =
         std::make_unique<rt::sdl::SceneRenderer>(window_->renderer(), *sprites_, *text_, logLine);

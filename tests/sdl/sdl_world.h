@@ -52,7 +52,12 @@ bool near(Rgb a, Rgb b, int tolerance = 6);
 
 class SdlWorld {
   public:
-    explicit SdlWorld(int windowW = 540, int windowH = 960);
+    /// The fixture content of tests/fixtures/sdl.
+    static inline const std::string kFixtures = DOORS_SOURCE_DIR "/tests/fixtures/sdl";
+
+    /// A world on the content (scenes, templates, sprites/) under `contentRoot`.
+    explicit SdlWorld(int windowW = 540, int windowH = 960,
+                      const std::string& contentRoot = kFixtures);
     ~SdlWorld();
 
     bool ok() const { return window_ != nullptr; }
