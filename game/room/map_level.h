@@ -11,9 +11,12 @@
 // The play scene, the room objects and the room mechanics reach it through `instance` and read
 // and write its public fields directly. One source file per concern: map_level.cpp (set-up,
 // door, answer panel, pause), map_level_effects.cpp (per-frame effects), map_level_keypad.cpp
-// (answer keypad and guess history); the general room buttons, the element reveal and the
-// other mechanisms join later in files of their own.
+// (answer keypad and guess history), map_level_buttons.cpp (the general room buttons),
+// map_level_reveal.cpp (the element reveal), map_level_balls.cpp (the balloons), and one file
+// each for the dials, tiles, flashes and pairs named below; map_level_control_check.cpp and
+// map_level_mechanism_check.cpp check the controls bound to them.
 
+#include <functional>
 #include <string>
 #include <vector>
 

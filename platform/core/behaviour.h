@@ -17,6 +17,7 @@
 //                  scene it lives in is replaced. Its sequences stop with it.
 // Subclasses override these hooks and add no virtual functions of their own.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 //   5. physics    bodies move, then trigger contacts of that step are delivered
 //   6. removals   nodes removed "at the end of the frame" go, then a requested scene load runs
 // Behaviours start before they can be pressed; input comes before updates so that a press is
-// seen by the same frame's updates; contacts come after
-// the step so no callback ever changes the physics world while it is stepping. Removal is
-// last so a behaviour may remove its own node from any of its handlers.
+// seen by the same frame's updates; contacts come after the step so no callback ever changes
+// the physics world while it is stepping. Removal is last so a behaviour may remove its own
+// node from any of its handlers.
 //
 // Time scale multiplies the delta time of updates, waits and physics. It never stops presses:
 // a paused game still takes taps on its pause panel.
@@ -113,10 +113,10 @@ class Engine {
     /// Runs one frame of `dt` unscaled seconds.
     void step(float dt);
     std::uint64_t frame() const { return frame_; }
+    /// The frame counter itself, which sequences read to tell the frame their wait began in.
     const std::uint64_t& frameCounterRef() const { return frame_; }
     double time() const { return time_; }  // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
-    bool inFrame() const { return inFrame_; }
 
     // --- input (canvas coordinates: origin at the centre, 1080 × 1920, y up) ---
     /// Presses a button exactly as a tap does: it becomes the control pressed last, then its

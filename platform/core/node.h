@@ -1,8 +1,8 @@
 #pragma once
-// SceneNode: one object of the running scene. A node has a name, a tag, an active flag, a local
-// transform in canvas units (position, scale, z rotation), a rectangle size, ordered children,
-// optional parts and any number of behaviours. It is active in the scene only when it and all
-// its parents are active; look-ups by name see only such nodes.
+// Node: one object of the running scene (the scene node). A node has a name, a tag, an active flag,
+// a local transform in canvas units (position, scale, z rotation), a rectangle size, ordered
+// children, optional parts and any number of behaviours. It is active in the scene only when it and
+// all its parents are active; look-ups by name see only such nodes.
 
 #include <cstdint>
 #include <memory>
