@@ -14,9 +14,10 @@ constexpr const char* kRoomMarker = "# In the room.";
 
 }  // namespace
 
-Game::Game() {
+Game::Game(const std::string& language) {
     app::HostOptions o;
     o.content = kContent;
+    o.language = language;
     o.ads = app::DriverOptions::adConfig("ready");
     host_ = std::make_unique<app::Host>(std::move(o));
     started_ = host_->start();

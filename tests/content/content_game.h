@@ -17,13 +17,15 @@ namespace contenttest {
 
 inline const std::filesystem::path kContent = DOORS_SOURCE_DIR "/content";
 
-/// A fresh game with the driver's default house ads (ready, a show completes at once).
+/// A fresh game with the driver's default house ads (ready, a show completes at once), on the
+/// device language `language` ("en" or "vi").
 class Game {
   public:
-    Game();
+    explicit Game(const std::string& language = "en");
     ~Game();
     bool started() const { return started_; }
     app::DriverSession& session() { return *session_; }
+    app::Host& host() { return *host_; }
     /// The answer to one command line (empty for a comment).
     std::string ask(const std::string& line);
     /// Rooms before `room` count as passed, so that the room select lets the player in.
@@ -34,6 +36,9 @@ class Game {
     bool started_ = false;
     std::unique_ptr<app::DriverSession> session_;
 };
+
+/// The rooms whose content is finished (kFinishedRooms of room_solutions_test.cpp), ascending.
+const std::vector<int>& finishedRooms();
 
 /// The solution script of room `room`, or its wrong attempt.
 std::filesystem::path solutionScript(int room);

@@ -91,5 +91,41 @@ TEST(FinishedRooms, OneAfterAnotherThroughNext) {
     }
 }
 
+TEST(FinishedRooms, OneLongPlaythroughFromAFreshStore) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_EQ(game.ask("pref LevelLock"), "unset") << "a fresh store";
+    ASSERT_EQ(game.ask("press Play"), "ok");
+    ASSERT_EQ(game.ask("wait 1.2"), "ok");
+    ASSERT_EQ(game.ask("scene"), "Select");
+    ASSERT_EQ(game.ask("press 1"), "ok");
+    ASSERT_EQ(game.ask("wait 0.5"), "ok");
+    // The chain runs through the finished rooms as long as they follow on from room 1.
+    int last = 0;
+    for (int room : kFinishedRooms) {
+        if (room != last + 1) break;
+        if (last > 0) {
+            ASSERT_EQ(game.ask("press next"), "ok") << "after room " << last;
+            ASSERT_EQ(game.ask("wait 0.5"), "ok");
+        }
+        ASSERT_EQ(game.ask("get GameManager.level"), std::to_string(room));
+        for (const std::string& f :
+             playScript(game.session(), solutionScript(room), Part::InTheRoom))
+            ADD_FAILURE() << f;
+        expectWon(game, room, "in one long playthrough");
+        if (::testing::Test::HasFailure()) return;  // the rooms after it cannot be reached
+        last = room;
+    }
+    ASSERT_GE(last, 1) << "room 1 is finished";
+    if (last == 42) {
+        EXPECT_EQ(game.ask("pref LevelLock"), "43") << "the run ends on the last win";
+    }
+}
+
 }  // namespace
+
+const std::vector<int>& finishedRooms() {
+    return kFinishedRooms;
+}
+
 }  // namespace contenttest
