@@ -26,12 +26,12 @@ std::unique_ptr<b2World> makeWorld(ContactQueue& contacts) {
     return world;
 }
 
-void setBox(b2PolygonShape& shape, const BodySpec& desc) {
+void setBox(b2PolygonShape& shape, const BodyDesc& desc) {
     shape.SetAsBox(std::max(desc.halfSize.x - b2_polygonRadius, kMinCore),
                    std::max(desc.halfSize.y - b2_polygonRadius, kMinCore), desc.center, 0);
 }
 
-b2Fixture* makeFixture(b2Body& body, const BodySpec& desc) {
+b2Fixture* makeFixture(b2Body& body, const BodyDesc& desc) {
     b2PolygonShape shape;
     setBox(shape, desc);
     b2FixtureDef def;
@@ -41,7 +41,7 @@ b2Fixture* makeFixture(b2Body& body, const BodySpec& desc) {
     return body.CreateFixture(&def);
 }
 
-void applyMass(b2Body& body, const BodySpec& desc) {
+void applyMass(b2Body& body, const BodyDesc& desc) {
     if (body.GetType() != b2_dynamicBody) return;
     b2MassData mass;
     mass.mass = desc.mass;
@@ -91,7 +91,7 @@ void Box2DPhysics::mirror(Engine& engine) {
 
 void Box2DPhysics::mirrorNode(Engine& engine, Node& node) {
     std::string problem;
-    BodySpec desc = describeBody(node, problem);
+    BodyDesc desc = describeBody(node, problem);
     Vec3 p = node.worldPosition();
     b2Vec2 at{p.x, p.y};
     if (!at.IsValid()) {
@@ -126,7 +126,7 @@ void Box2DPhysics::mirrorNode(Engine& engine, Node& node) {
     }
 }
 
-void Box2DPhysics::makeBody(TrackedBody& t, const BodySpec& desc, b2Vec2 at) {
+void Box2DPhysics::makeBody(TrackedBody& t, const BodyDesc& desc, b2Vec2 at) {
     b2BodyDef def;
     def.type = desc.bodyType();
     def.position = at;
@@ -140,8 +140,8 @@ void Box2DPhysics::makeBody(TrackedBody& t, const BodySpec& desc, b2Vec2 at) {
     t.placed = at;
 }
 
-bool Box2DPhysics::updateBody(TrackedBody& t, const BodySpec& desc) {
-    const BodySpec old = t.desc;
+bool Box2DPhysics::updateBody(TrackedBody& t, const BodyDesc& desc) {
+    const BodyDesc old = t.desc;
     t.desc = desc;
     bool massChanged = desc.mass != old.mass;
     bool replace = false;

@@ -73,10 +73,10 @@ class Box2DPhysics : public PhysicsStepper {
   private:
     void mirror(Engine& engine);
     void mirrorNode(Engine& engine, Node& node);
-    void makeBody(TrackedBody& t, const BodySpec& desc, b2Vec2 at);
+    void makeBody(TrackedBody& t, const BodyDesc& desc, b2Vec2 at);
     /// Brings an existing body in line with `desc`. True when the body must be put in place
     /// again so that Box2D refits its box and looks for its contacts in this step.
-    bool updateBody(TrackedBody& t, const BodySpec& desc);
+    bool updateBody(TrackedBody& t, const BodyDesc& desc);
     void destroyBody(TrackedBody& t);
     void writeBack();
     void deliver(Engine& engine);

@@ -8,7 +8,7 @@
 
 #include "platform/core/node.h"
 #include "platform/core/observer.h"
-#include "platform/physics/body_spec.h"
+#include "platform/physics/body_desc.h"
 
 namespace rt {
 
@@ -17,7 +17,7 @@ struct TrackedBody {
     Ref<Node> node;                // reads null once the node is removed
     b2Body* body = nullptr;        // null while the node's position is not a number
     b2Fixture* fixture = nullptr;  // null while the node has no box
-    BodySpec desc;                 // what body and fixture were last made from
+    BodyDesc desc;                 // what body and fixture were last made from
     b2Vec2 placed{0, 0};           // the node's position when the body was last put or read
     std::uint64_t seenAt = 0;      // the last step that found the node active
     std::string problem;           // the last out-of-range report logged for this node

@@ -11,7 +11,7 @@
 
 namespace rt {
 
-struct BodySpec {
+struct BodyDesc {
     /// True when Box2D moves the node (a dynamic body with a gravity scale other than 0);
     /// false when the game moves it and the body only follows.
     bool simulated = false;
@@ -25,11 +25,11 @@ struct BodySpec {
 
     /// The Box2D type that gives this node the contacts it needs (see box2d_physics.h).
     b2BodyType bodyType() const;
-    bool sameBox(const BodySpec& o) const { return halfSize == o.halfSize && center == o.center; }
+    bool sameBox(const BodyDesc& o) const { return halfSize == o.halfSize && center == o.center; }
 };
 
 /// Reads the node's parts. Values out of range are replaced by safe ones and described in
 /// `problem`, which is left empty when everything is in range.
-BodySpec describeBody(const Node& node, std::string& problem);
+BodyDesc describeBody(const Node& node, std::string& problem);
 
 }  // namespace rt

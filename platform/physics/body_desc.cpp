@@ -1,4 +1,4 @@
-#include "platform/physics/body_spec.h"
+#include "platform/physics/body_desc.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ void note(std::string& problem, const char* what) {
 }
 }  // namespace
 
-b2BodyType BodySpec::bodyType() const {
+b2BodyType BodyDesc::bodyType() const {
     if (simulated) return b2_dynamicBody;
     // Box2D only looks for contacts where one body is dynamic, so a trigger box that the game
     // moves is a dynamic body without gravity (a sensor never gets pushed). A solid box that
@@ -23,9 +23,9 @@ b2BodyType BodySpec::bodyType() const {
     return hasArea && !sensor ? b2_kinematicBody : b2_dynamicBody;
 }
 
-BodySpec describeBody(const Node& node, std::string& problem) {
+BodyDesc describeBody(const Node& node, std::string& problem) {
     problem.clear();
-    BodySpec s;
+    BodyDesc s;
     if (node.body) {
         const PhysicsBody& b = *node.body;
         float gravity = b.gravityScale;
