@@ -4,11 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
+#include "tests/support/run_doors.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace contenttest {
 namespace {
@@ -118,40 +115,9 @@ class Shot {
 
   private:
     int run(const std::vector<std::string>& args) {
-        const fs::path errFile = folder_ / "stderr.txt";
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string kv = *e;
-            if (kv.rfind("SDL_VIDEODRIVER=", 0) != 0 && kv.rfind("SDL_AUDIODRIVER=", 0) != 0)
-                env.push_back(kv);
-        }
-        env.push_back("SDL_VIDEODRIVER=offscreen");
-        env.push_back("SDL_AUDIODRIVER=dummy");
-        std::vector<char*> envp, argv{const_cast<char*>(DOORS_EXE)};
-        for (auto& kv : env) envp.push_back(kv.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        int code = -1;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, DOORS_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::ifstream in(errFile);
-        std::ostringstream all;
-        all << in.rdbuf();
-        errors_ = all.str();
-        return code;
+        const testsupport::DoorsRun r = testsupport::runDoors(DOORS_EXE, args);
+        errors_ = r.errors;
+        return r.code;
     }
 
     static inline int runs_ = 0;

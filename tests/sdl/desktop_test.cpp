@@ -3,11 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
+#include "tests/support/run_doors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +15,6 @@
 #include "app/desktop/back_control.h"
 #include "app/desktop/desktop_options.h"
 #include "tests/sdl/sdl_world.h"
-
-extern char** environ;
 
 namespace sdltest {
 namespace {
@@ -72,51 +69,10 @@ TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
     EXPECT_FALSE(app::pressBack(e));
 }
 
-struct DoorsRun {
-    int code = -1;
-    std::string errors;
-};
-
-/// Runs the doors executable with `args`, SDL's drivers set as given (empty: unset).
-DoorsRun runDoors(const std::vector<std::string>& args,
-                  const std::string& videoDriver = "offscreen") {
-    const fs::path errFile = fs::temp_directory_path() / ("doors_err_" + std::to_string(getpid()));
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string kv = *e;
-        if (kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 ||
-            kv.rfind("WAYLAND_DISPLAY=", 0) == 0)
-            continue;
-        env.push_back(kv);
-    }
-    if (!videoDriver.empty()) env.push_back("SDL_VIDEODRIVER=" + videoDriver);
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> envp, argv{const_cast<char*>(DOORS_EXE)};
-    for (auto& kv : env) envp.push_back(kv.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    DoorsRun r;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, DOORS_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.errors = text.str();
-    fs::remove(errFile);
-    return r;
+/// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
+testsupport::DoorsRun runDoors(const std::vector<std::string>& args,
+                               const std::string& videoDriver = "offscreen") {
+    return testsupport::runDoors(DOORS_EXE, args, videoDriver);
 }
 
 class Screenshot : public ::testing::Test {
@@ -148,7 +104,7 @@ class Screenshot : public ::testing::Test {
 };
 
 TEST_F(Screenshot, WritesTheSceneAtFullCanvasSize) {
-    DoorsRun r =
+    testsupport::DoorsRun r =
         runDoors({"--content", kFixtures, "--scene", "Pictures", "--screenshot", png.string()});
     ASSERT_EQ(r.code, 0) << r.errors;
     ASSERT_TRUE(load());
@@ -161,16 +117,18 @@ TEST_F(Screenshot, WritesTheSceneAtFullCanvasSize) {
 }
 
 TEST_F(Screenshot, PlaysTheScriptBeforeTakingThePicture) {
-    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
-                           "--script", kFixtures + "/screenshot_script.txt", "--after", "0.2"});
+    testsupport::DoorsRun r =
+        runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
+                  "--script", kFixtures + "/screenshot_script.txt", "--after", "0.2"});
     ASSERT_EQ(r.code, 0) << r.errors;
     ASSERT_TRUE(load());
     EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
 }
 
 TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
-    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
-                           "--script", kFixtures + "/failing_script.txt"});
+    testsupport::DoorsRun r =
+        runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
+                  "--script", kFixtures + "/failing_script.txt"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.errors.find("failing_script.txt:1: error:"), std::string::npos) << r.errors;
     ASSERT_TRUE(load()) << "the picture is still written";
@@ -178,7 +136,7 @@ TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
 }
 
 TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
-    DoorsRun r =
+    testsupport::DoorsRun r =
         runDoors({"--content", kFixtures, "--scene", "Nowhere", "--screenshot", png.string()});
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.errors.find("Nowhere"), std::string::npos) << r.errors;
@@ -189,7 +147,7 @@ TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
 }
 
 TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {
-    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain"}, "x11");
+    testsupport::DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain"}, "x11");
     EXPECT_NE(r.code, 0);
     EXPECT_LT(r.code, 128) << "an exit, not a crash";
     EXPECT_NE(r.errors.find("no display: try doors-driver or --screenshot"), std::string::npos)
@@ -197,8 +155,9 @@ TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {
 }
 
 TEST(Desktop, RunsAWindowAndQuitsWhenAsked) {
-    DoorsRun r = runDoors({"--content", kFixtures, "--scene", "Plain", "--quit-after", "0.3",
-                           "--data", (fs::temp_directory_path() / "doors_desktop_run").string()});
+    testsupport::DoorsRun r =
+        runDoors({"--content", kFixtures, "--scene", "Plain", "--quit-after", "0.3", "--data",
+                  (fs::temp_directory_path() / "doors_desktop_run").string()});
     fs::remove_all(fs::temp_directory_path() / "doors_desktop_run");
     EXPECT_EQ(r.code, 0) << r.errors;
     EXPECT_NE(r.errors.find("renderer: software"), std::string::npos) << r.errors;

@@ -1,0 +1,69 @@
+#include "tests/support/run_doors.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+bool startsWithAny(const std::string& kv, std::initializer_list<const char*> prefixes) {
+    for (const char* p : prefixes)
+        if (kv.rfind(p, 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
+                  const std::string& videoDriver) {
+    static int runs = 0;
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() /
+        ("doors_err_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string kv = *e;
+        if (!startsWithAny(
+                kv, {"SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}))
+            env.push_back(kv);
+    }
+    if (!videoDriver.empty()) env.push_back("SDL_VIDEODRIVER=" + videoDriver);
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> envp;
+    for (auto& kv : env) envp.push_back(kv.data());
+    envp.push_back(nullptr);
+    std::string program = exe;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv{program.data()};
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    DoorsRun r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.errors = text.str();
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+}  // namespace testsupport

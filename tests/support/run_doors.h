@@ -1,0 +1,19 @@
+#pragma once
+// Runs the `doors` executable as a child process, the way a person starts it from a shell.
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct DoorsRun {
+    int code = -1;       // exit code, or 128 + signal
+    std::string errors;  // what it wrote to stderr
+};
+
+/// Runs `exe` with `args`, silent audio, SDL's video driver set to `videoDriver` (empty: unset)
+/// and no display variables, so a test never reaches a real screen.
+DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
+                  const std::string& videoDriver = "offscreen");
+
+}  // namespace testsupport
