@@ -492,9 +492,10 @@ class PrototypeLoader : public WireContext {
                 }
                 Behaviour* bp = &b;
                 json value = fval;
-                pending_.push_back([this, bp, f, value, cls, fname, w] {
+                std::string field = fname;  // a structured binding cannot be captured (clang 14)
+                pending_.push_back([this, bp, f, value, cls, field, w] {
                     std::string err = f->wire(*bp, value, *this);
-                    if (!err.empty()) error(w, cls + "." + fname + ": " + err);
+                    if (!err.empty()) error(w, cls + "." + field + ": " + err);
                 });
             }
         }
