@@ -8,6 +8,7 @@
 #include "app/desktop/back_control.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
+#include "app/desktop/stop_signals.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
@@ -149,6 +150,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
 }
 
 int runScreenshot(const DesktopOptions& o) {
+    installStopSignals();
     rt::sdl::SdlRuntime sdl(true);
     if (!sdl.ok()) {
         std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
@@ -196,7 +198,7 @@ int runScreenshot(const DesktopOptions& o) {
     if (script.is_open()) {
         DriverSession session(host);
         std::string line;
-        for (int n = 1; std::getline(script, line) && !session.quitting(); ++n) {
+        for (int n = 1; std::getline(script, line) && !session.quitting() && !stopSignal(); ++n) {
             auto answer = session.answer(line);
             if (answer && answer->rfind("error:", 0) == 0)
                 std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
@@ -216,7 +218,11 @@ int runScreenshot(const DesktopOptions& o) {
         .back = {},
     });
     constexpr float kStep = 1.0f / 60;
-    for (long i = framesFor(o.after, kStep); i > 0; --i) loop.frame(kStep);
+    for (long i = framesFor(o.after, kStep); i > 0 && !stopSignal(); --i) loop.frame(kStep);
+    if (const int signal = stopSignal()) {
+        std::cerr << "doors: stopped by signal " << signal << "; no screenshot written\n";
+        return 128 + signal;
+    }
     loop.frame(0);
     printLog(log);
     if (!window->savePng(o.screenshot, error)) {
