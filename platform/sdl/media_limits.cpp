@@ -68,6 +68,17 @@ std::string sizeProblem(const fs::path& path, std::uintmax_t limit, std::uintmax
 
 }  // namespace
 
+fs::path findClip(const fs::path& folder, const std::string& clip) {
+    std::error_code ec;
+    if (fs::path(clip).has_extension() && fs::is_regular_file(folder / clip, ec))
+        return folder / clip;
+    for (const char* ext : {".ogg", ".wav", ".mp3", ".flac"}) {
+        fs::path p = folder / (clip + ext);
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
 std::string_view cappedLabel(std::string_view text) {
     if (text.size() <= kMaxLabelBytes) return text;
     std::size_t end = kMaxLabelBytes;

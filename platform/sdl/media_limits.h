@@ -23,6 +23,10 @@ inline constexpr std::uintmax_t kMaxClipFileBytes = 16u << 20;
 /// A WAV clip longer than this is not loaded: effects are decoded whole into memory.
 inline constexpr double kMaxClipSeconds = 120;
 
+/// The sound file of `clip` in `folder`: the name as it stands when it has an extension, else the
+/// first of .ogg, .wav, .mp3, .flac that exists; empty when there is none.
+std::filesystem::path findClip(const std::filesystem::path& folder, const std::string& clip);
+
 /// `text` cut to at most kMaxLabelBytes, at the start of a UTF-8 character.
 std::string_view cappedLabel(std::string_view text);
 

@@ -93,14 +93,7 @@ int SdlAudio::volumeOf(const AudioSource& src) {
 }
 
 fs::path SdlAudio::locate(const std::string& clip) {
-    std::error_code ec;
-    if (fs::path(clip).has_extension() && fs::is_regular_file(folder_ / clip, ec))
-        return folder_ / clip;
-    for (const char* ext : {".ogg", ".wav", ".mp3", ".flac"}) {
-        fs::path p = folder_ / (clip + ext);
-        if (fs::is_regular_file(p, ec)) return p;
-    }
-    return {};
+    return findClip(folder_, clip);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
