@@ -186,7 +186,7 @@ struct RoomShot {
 const std::vector<RoomShot> kRoomShots = {
     {2,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the red book over the lock's first window", -156, 400, 0xee8b6a},
+      {"the yellow book over the lock's first window", -150, 388, 0xf4c25b},
       {"the lock's brass face between its windows", -100, 250, 0xf4c25b},
       {"an empty window of the lock", -88, 258, 0xfff6e6},
       {"a red book on the top left shelf", -505, 480, 0xee8b6a}}},
