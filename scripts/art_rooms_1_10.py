@@ -2,9 +2,11 @@
 
 The backgrounds keep everything that reads as an object below the clue card (y 380 of the
 picture and down) and clear of the keypad well; only walls, beams and cords run behind the top.
-The shape marks (circle, triangle, square, star, diamond) are white, so that a room tints them
+The shape marks (circle, triangle, square, star, diamond, hexagon) are white, so that a room tints them
 to the colour it needs; they carry, next to a colour, the second cue a colour-blind player reads.
 """
+
+import math
 
 import bg_pieces as p
 from bg_pieces import FLOOR_Y
@@ -13,7 +15,7 @@ from svgkit import Svg, star_points
 
 # ---- shape marks ------------------------------------------------------------------------------
 
-SHAPES = ("circle", "triangle", "square", "star", "diamond")
+SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
 
 
 def shape_mark(kind):
@@ -30,6 +32,9 @@ def shape_mark(kind):
         s.poly(star_points(50, 54, 46, 20), **st)
     elif kind == "diamond":
         s.poly([50, 4, 92, 50, 50, 96, 8, 50], **st)
+    elif kind == "hexagon":
+        s.poly([c for i in range(6) for c in (50 + 44 * math.cos(math.radians(60 * i)),
+                                              50 + 44 * math.sin(math.radians(60 * i)))], **st)
     return s
 
 
