@@ -92,7 +92,7 @@ def cellar(r):  # 5: the bolt
     p.crate(r, 20, 220)
     p.crate(r, 60, 150, y=FLOOR_Y - 220)
     p.barrel(r, 940)
-    p.sconce(r, 940, 520)
+    p.sconce(r, 940, 620)
 
 
 def living_room(r):  # 6: four hiding places (no rug, drawer or cushion here)
