@@ -14,96 +14,11 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_rooms_1_10  # noqa: E402
 import bg_pieces as p  # noqa: E402
 from bg_pieces import FLOOR_Y, Room  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "bg")
-
-
-def entry_hall(r):  # 1: key and lock
-    p.wall_stripes(r)
-    p.wainscot(r)
-    p.floor_planks(r)
-    p.coat_rack(r, 160)
-    p.picture(r, 820, 360, 180, 140, art="coral")
-    p.plant(r, 930, pot="teal")
-
-
-def study(r):  # 2: counting on the shelf (no shelves or rows of things here)
-    p.wall_dots(r)
-    p.floor_planks(r)
-    p.floor_lamp(r, 130)
-    p.armchair(r, 930, colour="teal")
-    p.window(r, 420, 160, 240, 300, curtains="plum")
-
-
-def library(r):  # 3: a riddle
-    p.wall_planks(r)
-    p.floor_carpet(r, "plum")
-    p.bookcase(r, 0, w=260, h=980)
-    p.bookcase(r, 820, w=260, h=980)
-    p.pendant(r, 540, drop=220)
-
-
-def waiting_room(r):  # 4: patience
-    p.wall_grid(r)
-    p.floor_tiles(r)
-    p.bench(r, 20, w=250)
-    p.plant(r, 940, pot="sun")
-    p.pendant(r, 540, drop=200, colour="teal")
-    p.picture(r, 60, 420, 170, 220, art="sky")
-
-
-def cellar(r):  # 5: the bolt
-    p.wall_bricks(r)
-    p.floor_stone(r)
-    p.crate(r, 20, 220)
-    p.crate(r, 60, 150, y=FLOOR_Y - 220)
-    p.barrel(r, 940)
-    p.sconce(r, 940, 520)
-
-
-def living_room(r):  # 6: six hiding places (no rug, drawer or cushion here)
-    p.wall_diamonds(r)
-    p.floor_planks(r)
-    p.floor_lamp(r, 120, "coral")
-    p.window(r, 820, 320, 180, 260, curtains="sage")
-    p.side_table(r, 940, top_item="lamp")
-
-
-def gallery(r):  # 7: the painting's colour order (no paintings in the background)
-    p.cornice(r)
-    p.floor_checker(r)
-    p.pedestal(r, 150, "vase")
-    p.pedestal(r, 930, "bust")
-    p.pendant(r, 240, drop=120, colour="grey")
-    p.pendant(r, 840, drop=120, colour="grey")
-
-
-def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
-    p.wall_planks(r, step=150)
-    p.floor_planks(r)
-    p.gear(r, 150, 400, 120, "sun_dark")
-    p.gear(r, 250, 560, 70, "teal")
-    p.gear(r, 920, 300, 90, "coral")
-    p.desk(r, 760, w=320)
-
-
-def attic_lights(r):  # 9: the nine lights
-    p.beams(r)
-    p.floor_planks(r, step=90)
-    p.trunk(r, 20)
-    p.crate(r, 880, 180)
-    p.vine(r, 1010, 500)
-
-
-def sunroom(r):  # 10: flower pots (hanging plants only)
-    p.lattice(r)
-    p.floor_tiles(r, 135)
-    p.window(r, 60, 260, 200, 360, view="sky")
-    p.window(r, 820, 260, 200, 360, view="sky")
-    p.vine(r, 300, 420)
-    p.vine(r, 780, 420, flip=True)
 
 
 def office(r):  # 11: a torn note and a combination lock
@@ -350,16 +265,16 @@ def grand_hall(r):  # 42: the finale
 
 # Room number -> (wall colour, floor colour, furnishing function).
 ROOMS = [
-    ("sand", "caramel", entry_hall),
-    ("sage", "wood", study),
-    ("plum", "wood", library),
-    ("sky", "grey", waiting_room),
-    ("caramel", "grey", cellar),
-    ("rose", "caramel", living_room),
-    ("cream", "grey_dark", gallery),
-    ("sun", "wood", workshop_clocks),
-    ("grey", "caramel", attic_lights),
-    ("sage", "sand", sunroom),
+    art_rooms_1_10.BACKGROUNDS[1],
+    art_rooms_1_10.BACKGROUNDS[2],
+    art_rooms_1_10.BACKGROUNDS[3],
+    art_rooms_1_10.BACKGROUNDS[4],
+    art_rooms_1_10.BACKGROUNDS[5],
+    art_rooms_1_10.BACKGROUNDS[6],
+    art_rooms_1_10.BACKGROUNDS[7],
+    art_rooms_1_10.BACKGROUNDS[8],
+    art_rooms_1_10.BACKGROUNDS[9],
+    art_rooms_1_10.BACKGROUNDS[10],
     ("sky", "plum", office),
     ("grey", "grey_dark", stone_room),
     ("plum", "wood_dark", puppet_theatre),
