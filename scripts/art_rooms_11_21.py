@@ -4,6 +4,7 @@ Run through scripts/make_sprites.py. Flat shapes from the shared palette, nothin
 SDL_image's rasteriser cannot draw (see svgkit).
 """
 
+import bg_pieces as p
 from svgkit import Svg
 
 # ---- seven-segment digits, drawn as bars (no text in the pictures) ------------------------------
@@ -97,4 +98,38 @@ def build(folder):
     save(note_top(), "r11_note_top")
     save(note_bottom(), "r11_note_bottom")
     save(note_joined(), "r11_note_joined")
+    save(crate(), "r12_crate")
     return names
+
+
+# ---- room 12: the crate in front of the hollow bricks --------------------------------------------
+
+
+def crate():
+    """A tall wooden crate of planks, standing on the floor."""
+    s = Svg(260, 320)
+    s.rect(6, 6, 248, 308, rx=10, fill="caramel", stroke="ink", width=5)
+    for y in (58, 112, 166, 220, 274):
+        s.line(14, y, 246, y, stroke="wood", width=5)
+    s.rect(6, 6, 34, 308, rx=8, fill="wood", stroke="ink", width=5)
+    s.rect(220, 6, 34, 308, rx=8, fill="wood", stroke="ink", width=5)
+    s.path("M40 290 L220 30", stroke="wood", width=22)
+    s.path("M40 290 L220 30", stroke="ink", width=4)
+    for x, y in ((23, 24), (237, 24), (23, 296), (237, 296)):
+        s.circle(x, y, 5, fill="ink")
+    return s
+
+
+def sconce_in_draught(r, x, y):
+    """A wall candle whose flame leans right, blown by air from low on the wall to its left."""
+    r.rect(x - 14, y, 28, 120, r.calm("grey_dark", 0.3), rx=6)
+    r.path("M%d %dc50 -10 90 -70 96 -110c-34 22 -80 50 -96 110z" % (x, y), r.calm("sun", 0.1))
+    r.circle(x + 30, y - 40, 120, "light", opacity=0.18)
+
+
+def stone_room(r):  # 12: the draught from behind the crate
+    p.wall_bricks(r, bw=220, bh=120)
+    p.floor_stone(r)
+    sconce_in_draught(r, 140, 560)
+    p.sconce(r, 940, 560)
+    p.barrel(r, 950)

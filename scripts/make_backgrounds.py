@@ -14,6 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_rooms_11_21 as rooms_11_21  # noqa: E402
 import bg_pieces as p  # noqa: E402
 from bg_pieces import FLOOR_Y, Room  # noqa: E402
 
@@ -112,14 +113,6 @@ def office(r):  # 11: a torn note and a combination lock
     p.desk(r, 0, w=300)
     p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
     p.picture(r, 60, 360, 200, 150, art="sun")
-
-
-def stone_room(r):  # 12: knock on the cracked wall
-    p.wall_bricks(r, bw=220, bh=120)
-    p.floor_stone(r)
-    p.sconce(r, 140, 560)
-    p.sconce(r, 940, 560)
-    p.barrel(r, 130)
 
 
 def puppet_theatre(r):  # 13: animal shadows
@@ -361,7 +354,7 @@ ROOMS = [
     ("grey", "caramel", attic_lights),
     ("sage", "sand", sunroom),
     ("sky", "plum", office),
-    ("grey", "grey_dark", stone_room),
+    ("grey", "grey_dark", rooms_11_21.stone_room),
     ("plum", "wood_dark", puppet_theatre),
     ("sun", "sky", kitchen),
     ("teal", "teal_dark", radio_room),
