@@ -224,6 +224,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the star stamp", 60, 480, 0xee8b6a},
       {"the chest of drawers", -440, -400, 0xd9a066},
       {"the plate of the code's slots", -258, 255, 0x4a3328}}},
+    {23,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the map's paper", 0, 450, 0xf6e7cf},
+      {"the map's frame", -145, 330, 0x4a3328},
+      {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
