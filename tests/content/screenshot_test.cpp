@@ -217,9 +217,21 @@ const std::vector<RoomShot> kRoomShots = {
       {"the lock's teal window frame", -52, 362, 0x6fafa8},
       {"the lock's yellow window frame", 52, 362, 0xf4c25b},
       {"the lock's purple window frame", 156, 362, 0xb592be}}},
+    {22,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the postmaster's card", -440, 110, 0xfbe7c6},
+      {"a letter's paper", -80, 470, 0xfff6e6},
+      {"the star stamp", 60, 480, 0xee8b6a},
+      {"the chest of drawers", -440, -400, 0xd9a066},
+      {"the plate of the code's slots", -258, 255, 0x4a3328}}},
+    {23,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the map's paper", 0, 450, 0xf6e7cf},
+      {"the map's frame", -145, 330, 0x4a3328},
+      {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
 };
 
-TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
+TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
     for (const RoomShot& r : kRoomShots) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);
