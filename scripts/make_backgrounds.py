@@ -14,6 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_rooms_33_42  # noqa: E402
 import bg_pieces as p  # noqa: E402
 from bg_pieces import FLOOR_Y, Room  # noqa: E402
 
@@ -341,13 +342,6 @@ def vault(r):  # 41: code-breaking
     p.vault_wheel(r, 920, 560, 120)
 
 
-def grand_hall(r):  # 42: the finale
-    p.cornice(r)
-    p.columns(r)
-    p.floor_runner(r, "coral")
-    p.chandelier(r, 540)
-
-
 # Room number -> (wall colour, floor colour, furnishing function).
 ROOMS = [
     ("sand", "caramel", entry_hall),
@@ -391,7 +385,7 @@ ROOMS = [
     ("sun_dark", "coral", reading_room),
     ("plum_dark", "wood", observatory),
     ("grey_dark", "grey", vault),
-    ("coral", "sun_dark", grand_hall),
+    ("teal_dark", "wood", art_rooms_33_42.map_room),
 ]
 
 

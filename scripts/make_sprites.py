@@ -27,7 +27,9 @@ def main():
         "fx": sprites_ui.build_fx,
         "door": sprites_doors.build,
         "ending": art_rooms_33_42.build_ending,
-        "objects": lambda folder: sprites_rooms_1_6.build(folder) + sprites_rooms_7_42.build(folder),
+        "objects": lambda folder: sprites_rooms_1_6.build(folder)
+        + sprites_rooms_7_42.build(folder)
+        + art_rooms_33_42.build_room42(folder),
     }
     for folder, build in groups.items():
         names = build(os.path.join(ROOT, folder))
