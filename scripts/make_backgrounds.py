@@ -248,13 +248,6 @@ def vault(r):  # 41: code-breaking
     p.vault_wheel(r, 920, 560, 120)
 
 
-def grand_hall(r):  # 42: the finale
-    p.cornice(r)
-    p.columns(r)
-    p.floor_runner(r, "coral")
-    p.chandelier(r, 540)
-
-
 # Room number -> (wall colour, floor colour, furnishing function) of the rooms drawn here; the
 # art_rooms_* modules add their own rooms (art_modules.backgrounds()).
 ROOMS = {
@@ -288,7 +281,6 @@ ROOMS = {
     39: ("sun_dark", "coral", reading_room),
     40: ("plum_dark", "wood", observatory),
     41: ("grey_dark", "grey", vault),
-    42: ("coral", "sun_dark", grand_hall),
 }
 
 

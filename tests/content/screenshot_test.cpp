@@ -244,6 +244,28 @@ TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
     }
 }
 
+TEST_P(Screens, EndingShowsTheWayOutOpenAndTheRecord) {
+    std::vector<std::string> script{
+        "setpref LevelLock 42", "setpref Int3 1", "press Play", "wait 1.2", "press 42", "wait 0.5"};
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room42.txt");
+    bool inRoom = false;
+    for (std::string line; std::getline(solution, line);) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("node", 0) != 0) script.push_back(line);
+    }
+    script.push_back("wait 6");
+    Shot shot(GetParam(), script);
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"the sky through the open way out, no leaf", 0, 700, 0x9cc3de},
+                      {"the rising sun", 0, 480, 0xf4c25b},
+                      {"the floor beside the card", -520, 60, 0xb9784a},
+                      {"the record's card", -440, -300, 0xfff6e6},
+                      {"the way on to the menu", 205, -640, 0xee8b6a}});
+    EXPECT_GT(shot.coloursIn(100, 40), 8u) << "the title is written";
+    EXPECT_GT(shot.coloursIn(-90, -320), 8u) << "the record's three lines are written";
+    expectTextsDrawable(shot);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),
                          [](const auto& info) { return std::string(info.param); });
 
