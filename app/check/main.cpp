@@ -1,10 +1,12 @@
 // doors-check [CONTENT_DIR]: checks every scene, template and text record of a content folder
-// (default: the project's content/) and prints each problem on its own line. Exit code 0 when
-// there is none, 1 otherwise.
+// (default: the installed content beside the executable, else the source tree's content/) and
+// prints each problem on its own line. Exit code 0 when there is none, 1 otherwise.
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/check/content_check.h"
+#include "app/host/install_layout.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
 
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     }
     rt::Registry registry;
     game::registerClasses(registry);
-    const char* root = argc == 2 ? argv[1] : DOORS_SOURCE_DIR "/content";
+    const std::filesystem::path root = argc == 2 ? argv[1] : app::defaultContentFolder();
     app::CheckReport report = app::checkContent(root, registry);
     for (const std::string& line : report.problems) std::cout << line << '\n';
     std::cerr << "doors-check: " << report.scenes << " scenes, " << report.templates

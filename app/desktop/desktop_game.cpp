@@ -11,6 +11,7 @@
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
+#include "app/host/install_layout.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -38,7 +39,16 @@ namespace fs = std::filesystem;
 constexpr double kAdLoadSeconds = 1.0;
 
 fs::path fontOf(const DesktopOptions& o) {
-    return o.font.empty() ? fs::path(rt::sdl::kDefaultFontPath) : o.font;
+    return o.font.empty() ? fontIn(o.content) : o.font;
+}
+
+/// Why the font cannot be used, or empty when it opens. A game without its font would run with
+/// every text missing, so it does not start.
+std::string fontProblem(const fs::path& font) {
+    TTF_Font* opened = TTF_OpenFont(font.string().c_str(), 16);
+    if (!opened) return "the font " + font.string() + " cannot be opened (" + TTF_GetError() + ")";
+    TTF_CloseFont(opened);
+    return {};
 }
 
 std::string languageOf(const DesktopOptions& o) {
@@ -69,6 +79,10 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     rt::sdl::SdlRuntime sdl;
     if (!sdl.ok()) {
         std::cerr << "doors: " << kNoDisplay << " (" << sdl.error() << ")\n";
+        return 1;
+    }
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
     std::string error;
@@ -152,6 +166,10 @@ int runScreenshot(const DesktopOptions& o) {
     rt::sdl::SdlRuntime sdl(true);
     if (!sdl.ok()) {
         std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
+        return 1;
+    }
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
     std::string error;

@@ -15,6 +15,7 @@
 #include "app/desktop/back_control.h"
 #include "app/desktop/desktop_options.h"
 #include "tests/sdl/sdl_world.h"
+#include "tests/support/shipped_font.h"
 
 namespace sdltest {
 namespace {
@@ -70,8 +71,10 @@ TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
 }
 
 /// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
-testsupport::DoorsRun runDoors(const std::vector<std::string>& args,
+/// Runs doors on fixture content, which has no font of its own: the game's shipped font is given.
+testsupport::DoorsRun runDoors(std::vector<std::string> args,
                                const std::string& videoDriver = "offscreen") {
+    args.insert(args.end(), {"--font", kShippedFont});
     return testsupport::runDoors(DOORS_EXE, args, videoDriver);
 }
 
@@ -144,6 +147,18 @@ TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
                   "--script", "/nonexistent/script.txt"});
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.errors.find("cannot read"), std::string::npos) << r.errors;
+}
+
+TEST_F(Screenshot, WithoutItsFontTheGameDoesNotStart) {
+    for (const char* font : {"/nonexistent/font.ttf", DOORS_SOURCE_DIR "/README.md"}) {
+        SCOPED_TRACE(font);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE, {"--content", kFixtures, "--scene", "Plain",
+                                              "--screenshot", png.string(), "--font", font});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.errors.find("the font"), std::string::npos) << r.errors;
+        EXPECT_FALSE(fs::exists(png)) << "nothing drawn without text";
+    }
 }
 
 TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {
