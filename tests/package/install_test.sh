@@ -31,6 +31,9 @@ in_root apt-get update -q >"$work/apt.log" 2>&1
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
   >>"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; exit 1; }
 
+# The sound library, which the game opens at run time, came in with the package.
+in_root dpkg -s libsdl2-mixer-2.0-0 >/dev/null || { echo "FAIL: no sound library installed"; exit 1; }
+
 check_run() {  # check_run BIN_DIR LABEL
   local bin="$1" label="$2"
   in_root "$bin/doors" --screenshot "/tmp/menu-$label.png"
