@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/back_control.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
+#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -127,7 +127,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                 host.step(dt);
             },
         .ads = ads,
-        .back = [&host] { pressBack(host.engine()); },
+        .back = [&host] { game::backKey(host.engine()); },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {

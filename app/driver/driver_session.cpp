@@ -136,7 +136,8 @@ rt::Node* DriverSession::shownNode(const std::string& path) {
 }
 
 std::string DriverSession::pointerTargetError(rt::Vec2 at, const std::string& what) {
-    if (engine().buttonAt(at) || engine().draggableAt(at)) return {};
+    const rt::Engine::PointerTarget target = engine().pointerTargetAt(at);
+    if (target.button || target.draggable) return {};
     return error("nothing takes the pointer at " + what + pointText(at));
 }
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/desktop/back_control.h"
 #include "app/desktop/desktop_options.h"
+#include "game/play/back_key.h"
 #include "tests/sdl/sdl_world.h"
 
 namespace sdltest {
@@ -50,23 +50,25 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
         EXPECT_TRUE(std::holds_alternative<std::string>(app::parseDesktopOptions(args))) << args[0];
 }
 
-TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
+TEST(BackKey, PressesTheOpenPanelsDismissalThenBackThenPause) {
     SdlWorld world;
     ASSERT_TRUE(world.load("Back"));
     world.frame();
     rt::Engine& e = world.engine();
     TapCounter& c = *world.counter();
-    EXPECT_TRUE(app::pressBack(e));
-    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close";
+    EXPECT_TRUE(game::backKey(e));
+    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close, nor the collapsed, "
+                               "transparent or covered dismissals drawn over it";
+    EXPECT_EQ(c.taps, 0);
     e.find("Panel")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.backs, 1);
     e.find("back")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.taps, 1) << "the room's Pause";
     EXPECT_EQ(e.pressedLast(), e.find("Pause"));
     e.find("Pause")->setActive(false);
-    EXPECT_FALSE(app::pressBack(e));
+    EXPECT_FALSE(game::backKey(e));
 }
 
 /// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
