@@ -14,6 +14,8 @@
 //   the last move exactly at the target; at least one move), then goes up in one more frame.
 //   They, and tap, answer an error when nothing under the point takes the pointer (no pressable
 //   button and no draggable object); a covering object takes it, as it would from a finger.
+// - `key back` answers ok whether or not the key found something to press (on the main menu it
+//   does nothing), as a real key press has no answer either.
 // - wait SECONDS runs ceil(SECONDS / step) frames; frames N runs N frames.
 // - `node` and `count` see only nodes on show; `node*` sees hidden ones too. On a path, every
 //   segment is matched (`press Keys/Answer 7` finds the key "Answer" reading 7 among the
@@ -68,6 +70,7 @@ class DriverSession {
     std::string hold(const Words&, std::string_view);
     std::string drag(const Words&, std::string_view);
     std::string dragTo(const Words&, std::string_view);
+    std::string key(const Words&, std::string_view);
     std::string wait(const Words&, std::string_view);
     std::string frames(const Words&, std::string_view);
     std::string pref(const Words&, std::string_view);
