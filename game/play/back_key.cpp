@@ -19,9 +19,10 @@ bool backKey(rt::Engine& engine) {
     if (GameManager* play = GameManager::instanceGame.get(); play && play->sceneChanging())
         return false;
     // In order of preference; within one group the top-most (drawn last) control wins.
-    static const std::array<std::vector<std::string>, 3> groups{{
+    static const std::array<std::vector<std::string>, 4> groups{{
         {"resume", "Cancel", "CancelSkip", "Close", "CloseRate"},
         {"back"},
+        {"home"},
         {"Pause"},
     }};
     const std::vector<rt::Node*> buttons = engine.pressableButtons();

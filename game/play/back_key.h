@@ -6,7 +6,8 @@
 // top-most dismissing control of an open panel first (the pause panel's "resume", a hint or
 // skip panel's "Cancel" or "CancelSkip", the hint pages' "Close", the rating prompt's
 // "CloseRate", a room's open answer panel's "Cancel"); else the screen's "back" (the win panel
-// and the room select go back to the room select and the menu); else the room's "Pause". On the
+// and the room select go back to the room select and the menu); else its "home" (the ending
+// over the last room's win panel); else the room's "Pause". On the
 // main menu there is none of them, and the key does nothing; while the play scene is changing
 // (the loading cover is up) it does nothing either, so it cannot pause a game that is leaving.
 

@@ -31,9 +31,15 @@ TEST_P(BackKeyInRoom, PausesResumesAndFromTheWinPanelGoesToTheRoomSelect) {
     for (const std::string& f : playScript(game.session(), solutionScript(room), Part::InTheRoom))
         ADD_FAILURE() << f;
     ASSERT_EQ(game.ask("count panelWin"), "1");
+    // The last room's ending covers the win panel and shows its way on after a while.
+    if (game.ask("count Ending") == "1") {
+        ASSERT_EQ(game.ask("wait 10"), "ok");
+    }
     EXPECT_EQ(game.ask("key back"), "ok");
     EXPECT_EQ(game.ask("wait 0.5"), "ok");
-    EXPECT_EQ(game.ask("scene"), "Select") << "on the win panel the key goes to the room select";
+    // The room select, or the menu where the last room's ending covers the win panel.
+    const std::string scene = game.ask("scene");
+    EXPECT_TRUE(scene == "Select" || scene == "Menu") << "the key left the win panel for " << scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, BackKeyInRoom, ::testing::ValuesIn(finishedRooms()),
@@ -134,6 +140,9 @@ TEST(BackKey, DuringTheWinItNeitherPausesNorHoldsUpTheWinPanel) {
     EXPECT_EQ(game.ask("count panelPause"), "0");
     EXPECT_EQ(game.ask("wait 2.5"), "ok");
     EXPECT_EQ(game.ask("count panelWin"), "1") << "the win panel comes on time";
+    EXPECT_EQ(game.ask("key back"), "ok");
+    EXPECT_EQ(game.ask("wait 0.5"), "ok");
+    EXPECT_EQ(game.ask("scene"), "Select") << "its back goes to the room select";
 }
 
 }  // namespace
