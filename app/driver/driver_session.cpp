@@ -125,7 +125,10 @@ rt::Engine& DriverSession::engine() {
 }
 
 void DriverSession::frame() {
-    host_.step(step_);
+    if (frameRunner_)
+        frameRunner_(step_);
+    else
+        host_.step(step_);
 }
 
 void DriverSession::runFrames(long n) {

@@ -25,6 +25,7 @@
 // - `sounds`: see app/driver/sound_slots.h. `links` and `ads` need the test services.
 // - A command that throws answers "error: " and the reason; the session goes on.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class DriverSession {
   public:
     /// Drives `host`, which must have been started, with frames of `step` unscaled seconds.
     explicit DriverSession(Host& host, float step = 1.0f / 60);
+    /// Runs every frame of the session through `frame` (given the step) instead of a bare host
+    /// step: a frontend that draws passes its own frame, so its animations follow the script.
+    void runFramesWith(std::function<void(float dt)> frame) { frameRunner_ = std::move(frame); }
 
     /// The answer to one input line, or nothing for a blank line or a comment.
     std::optional<std::string> answer(std::string_view line);
@@ -104,7 +108,8 @@ class DriverSession {
 
     Host& host_;
     float step_;
-    size_t soundsSeen_ = 0;  // how many mixer records `sounds` has looked at
+    std::function<void(float dt)> frameRunner_;  // empty: a host step
+    size_t soundsSeen_ = 0;                      // how many mixer records `sounds` has looked at
     bool failed_ = false;
     bool quit_ = false;
 };

@@ -127,6 +127,25 @@ TEST_F(Screenshot, PlaysTheScriptBeforeTakingThePicture) {
     EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
 }
 
+TEST_F(Screenshot, AScriptsWaitRunsTheAnimationsAsTheWindowWould) {
+    // The blind rolls up over 3 s: after the script's "wait 3" it is up, as after --after 3.
+    for (const std::vector<std::string>& run :
+         {std::vector<std::string>{"--script", kFixtures + "/wait_script.txt"},
+          std::vector<std::string>{"--after", "3"}}) {
+        SCOPED_TRACE(run.front());
+        std::vector<std::string> args{"--content", kFixtures,      "--scene",
+                                      "Blind",     "--screenshot", png.string()};
+        args.insert(args.end(), run.begin(), run.end());
+        testsupport::DoorsRun r = runDoors(args);
+        ASSERT_EQ(r.code, 0) << r.errors;
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40})) << "the blind has left its place";
+        EXPECT_TRUE(near(at(0, 600), {255, 0, 0})) << "it is up";
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
+}
+
 TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
     testsupport::DoorsRun r =
         runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
