@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/desktop/back_control.h"
 #include "app/desktop/desktop_options.h"
+#include "game/play/back_key.h"
 #include "tests/sdl/sdl_world.h"
 #include "tests/support/shipped_font.h"
 
@@ -51,23 +51,25 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
         EXPECT_TRUE(std::holds_alternative<std::string>(app::parseDesktopOptions(args))) << args[0];
 }
 
-TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
+TEST(BackKey, PressesTheOpenPanelsDismissalThenBackThenPause) {
     SdlWorld world;
     ASSERT_TRUE(world.load("Back"));
     world.frame();
     rt::Engine& e = world.engine();
     TapCounter& c = *world.counter();
-    EXPECT_TRUE(app::pressBack(e));
-    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close";
+    EXPECT_TRUE(game::backKey(e));
+    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close, nor the collapsed, "
+                               "transparent or covered dismissals drawn over it";
+    EXPECT_EQ(c.taps, 0);
     e.find("Panel")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.backs, 1);
     e.find("back")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.taps, 1) << "the room's Pause";
     EXPECT_EQ(e.pressedLast(), e.find("Pause"));
     e.find("Pause")->setActive(false);
-    EXPECT_FALSE(app::pressBack(e));
+    EXPECT_FALSE(game::backKey(e));
 }
 
 /// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
@@ -126,6 +128,25 @@ TEST_F(Screenshot, PlaysTheScriptBeforeTakingThePicture) {
     ASSERT_EQ(r.code, 0) << r.errors;
     ASSERT_TRUE(load());
     EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
+}
+
+TEST_F(Screenshot, AScriptsWaitRunsTheAnimationsAsTheWindowWould) {
+    // The blind rolls up over 3 s: after the script's "wait 3" it is up, as after --after 3.
+    for (const std::vector<std::string>& run :
+         {std::vector<std::string>{"--script", kFixtures + "/wait_script.txt"},
+          std::vector<std::string>{"--after", "3"}}) {
+        SCOPED_TRACE(run.front());
+        std::vector<std::string> args{"--content", kFixtures,      "--scene",
+                                      "Blind",     "--screenshot", png.string()};
+        args.insert(args.end(), run.begin(), run.end());
+        testsupport::DoorsRun r = runDoors(args);
+        ASSERT_EQ(r.code, 0) << r.errors;
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40})) << "the blind has left its place";
+        EXPECT_TRUE(near(at(0, 600), {255, 0, 0})) << "it is up";
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
 }
 
 TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
