@@ -7,6 +7,7 @@
 
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
+#include "app/desktop/stop_signals.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
@@ -164,6 +165,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
 }
 
 int runScreenshot(const DesktopOptions& o) {
+    installStopSignals();
     rt::sdl::SdlRuntime sdl(true);
     if (!sdl.ok()) {
         std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
@@ -228,7 +230,7 @@ int runScreenshot(const DesktopOptions& o) {
         // The script's frames are the frames a player would see: animations move through them.
         session.runFramesWith([&loop](float dt) { loop.advance(dt); });
         std::string line;
-        for (int n = 1; std::getline(script, line) && !session.quitting(); ++n) {
+        for (int n = 1; std::getline(script, line) && !session.quitting() && !stopSignal(); ++n) {
             auto answer = session.answer(line);
             if (answer && answer->rfind("error:", 0) == 0)
                 std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
@@ -237,7 +239,11 @@ int runScreenshot(const DesktopOptions& o) {
     }
 
     constexpr float kStep = 1.0f / 60;
-    for (long i = framesFor(o.after, kStep); i > 0; --i) loop.frame(kStep);
+    for (long i = framesFor(o.after, kStep); i > 0 && !stopSignal(); --i) loop.frame(kStep);
+    if (const int signal = stopSignal()) {
+        std::cerr << "doors: stopped by signal " << signal << "; no screenshot written\n";
+        return 128 + signal;
+    }
     // The picture is taken once every texture is made at the size it is drawn at, as a window
     // that rests shows it a few frames later; frames of 0 seconds move nothing.
     loop.frame(0);

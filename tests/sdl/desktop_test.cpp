@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include "tests/support/run_doors.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -157,6 +157,22 @@ TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
     EXPECT_NE(r.errors.find("failing_script.txt:1: error:"), std::string::npos) << r.errors;
     ASSERT_TRUE(load()) << "the picture is still written";
     EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40}));
+}
+
+// A screenshot run is often started by a tool with a time limit: SIGTERM and SIGINT must end it
+// at once, even while it is still playing minutes of frames.
+TEST_F(Screenshot, StopsPromptlyOnSigtermAndSigint) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE,
+                                  {"--content", kFixtures, "--scene", "Plain", "--screenshot",
+                                   png.string(), "--after", "100000"},
+                                  "offscreen", {signal, 0.5});
+        EXPECT_EQ(r.code, 128 + signal) << r.errors;
+        EXPECT_LT(r.secondsAfterSignal, 2.0);
+        EXPECT_FALSE(fs::exists(png)) << "no picture from a stopped run";
+    }
 }
 
 TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
