@@ -1,6 +1,7 @@
 #include "game/register_classes.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/menus/language_switch.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/music_manager.h"
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<Menu>("Menu");
     registry.add<MenuManager>("MenuManager");
+    registry.add<LanguageSwitch>("LanguageSwitch");
     registry.add<MapLevel>("MapLevel");
     registry.add<Items>("Items");
     registry.add<ElementItems>("ElementItems");

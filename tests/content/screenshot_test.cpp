@@ -147,7 +147,7 @@ TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
                       {"the emblem's door", 0, 700, 0xee8b6a},
                       {"a wall stripe", -500, 300, 0xf1dcbd},
                       {"the floor", -450, -850, 0xb9784a},
-                      {"the sound switch", -170, -690, 0x6fafa8}});
+                      {"the sound switch", -390, -690, 0x6fafa8}});
     EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
