@@ -23,6 +23,10 @@ class Contants {
     /// The player's language: 0 (or nothing stored) follows the device; k ≥ 1 is entry k − 1 of
     /// the content's language list.
     static inline const std::string language = "Language";
+    /// Prefix: 1 once room N − 1 has been entered (its clue card opens on the first visit).
+    static inline const std::string clueSeen = "ClueSeen";
+    /// 1 when the player last folded the clue card away, 0 when they opened it.
+    static inline const std::string clueFolded = "ClueFolded";
 };
 
 }  // namespace game

@@ -157,9 +157,9 @@ TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
                       {"room 2's tile, locked", -70, 730, 0x9a8f86},
-                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"room 21's tile, locked", 220, -468 + 64, 0x9a8f86},
                       {"the wall", -500, -300, 0xf6e7cf},
-                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+                      {"the first page's dot, lit", -36, -596, 0x4a3328}});
     EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
