@@ -27,7 +27,8 @@ class Layout : public ::testing::Test {
         ASSERT_EQ(fit.problem(), "");
         findings_ = app::checkLayout(DOORS_SOURCE_DIR "/content", registry, fit);
         std::vector<std::string> problems;
-        pending_ = app::readRoomList(DOORS_SOURCE_DIR "/tests/content/layout_pending.txt", problems);
+        pending_ =
+            app::readRoomList(DOORS_SOURCE_DIR "/tests/content/layout_pending.txt", problems);
         listProblems_ = problems;
     }
     static bool pending(int room) {
