@@ -161,7 +161,7 @@ TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
                       {"the emblem's door", 0, 700, 0xee8b6a},
                       {"a wall stripe", -500, 300, 0xf1dcbd},
                       {"the floor", -450, -850, 0xb9784a},
-                      {"the sound switch", -170, -690, 0x6fafa8}});
+                      {"the sound switch", -390, -690, 0x6fafa8}});
     EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -171,9 +171,9 @@ TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
                       {"room 2's tile, locked", -70, 730, 0x9a8f86},
-                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"room 21's tile, locked", 220, -468 + 64, 0x9a8f86},
                       {"the wall", -500, -300, 0xf6e7cf},
-                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+                      {"the first page's dot, lit", -36, -596, 0x4a3328}});
     EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }

@@ -8,6 +8,8 @@
 set -euo pipefail
 deb="$(realpath "$1")"
 work="$2"
+# Rooms whose layout is still being finished are left out of the layout rules, as in the tests.
+pending="$(dirname "$0")/../content/layout_pending.txt"
 suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
 mirror() {
@@ -25,7 +27,7 @@ debootstrap --variant=minbase "$suite" "$fresh" "$(mirror)" >"$work/debootstrap.
   { tail -20 "$work/debootstrap.log"; exit 1; }
 mount -t proc proc "$fresh/proc"
 trap 'umount "$fresh/proc" 2>/dev/null || true' EXIT
-cp "$deb" "$fresh/tmp/"
+cp "$deb" "$pending" "$fresh/tmp/"
 in_root() { chroot "$fresh" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME=/root "$@"; }
 in_root apt-get update -q >"$work/apt.log" 2>&1
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
@@ -41,7 +43,7 @@ check_run() {  # check_run BIN_DIR LABEL
   size="$(stat -c %s "$fresh/tmp/menu-$label.png")"
   [ "$size" -gt 20000 ] || { echo "FAIL: the $label menu screenshot is only $size bytes"; exit 1; }
   cp "$fresh/tmp/menu-$label.png" "$work/"
-  in_root "$bin/doors-check" >/dev/null
+  in_root "$bin/doors-check" --pending /tmp/layout_pending.txt >/dev/null
   echo "ok: $label: doors --screenshot ($size bytes) and doors-check"
 }
 

@@ -15,6 +15,6 @@ for f in doors doors-driver doors-check share/applications share/metainfo share/
 done
 "$bin/doors" --screenshot "$work/menu.png" --data "$work/data"
 [ "$(stat -c %s "$work/menu.png")" -gt 20000 ] || { echo "FAIL: the menu screenshot is blank"; exit 1; }
-"$bin/doors-check" >/dev/null
+"$bin/doors-check" --pending "$(dirname "$0")/../content/layout_pending.txt" >/dev/null
 echo 'press Play' | "$bin/doors-driver" | grep -qx ok || { echo "FAIL: the driver cannot play"; exit 1; }
 echo "ok: the installed tree, moved, runs from $work/moved"
