@@ -487,9 +487,9 @@ class PrototypeLoader : public WireContext {
                 }
                 Behaviour* bp = &b;
                 json value = fval;
-                pending_.push_back([this, bp, f, value, cls, fname, w] {
+                pending_.push_back([this, bp, f, value, cls, name = fname, w] {
                     std::string err = f->wire(*bp, value, *this);
-                    if (!err.empty()) error(w, cls + "." + fname + ": " + err);
+                    if (!err.empty()) error(w, cls + "." + name + ": " + err);
                 });
             }
         }
