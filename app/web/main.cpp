@@ -113,7 +113,7 @@ int start(WebGame& g) {
     h.audio = std::move(sound);
     h.services = std::move(services);
     g.host = std::make_unique<app::Host>(std::move(h));
-    log.write("renderer: " + g.window->rendererNote());
+    log.write("renderer: " + g.window->rendererNote() + ", language: " + language);
 
     g.sprites = std::make_unique<rt::sdl::SpriteFiles>(contentFolder() / "sprites", logLine);
     g.text = std::make_unique<rt::sdl::TextRaster>(fontFile(), logLine);

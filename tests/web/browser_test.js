@@ -15,13 +15,10 @@
 
 const fs = require('fs');
 const path = require('path');
-const { Browser, sleep } = require('./chromium');
+const { sleep } = require('./chromium');
+const { Game, openGame } = require('./game_page');
 const { serve } = require('./static_server');
 
-const SCREEN = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
-const CANVAS = { width: 1080, height: 1920 };  // the game's reference canvas
-const WORLD_UNIT = 192;                         // canvas units per world unit
-const FIRST_FRAME_MS = 60000;
 const TEST_MS = 300000;
 
 function options() {
@@ -32,84 +29,6 @@ function options() {
     if (!o[need]) throw new Error('usage: browser_test.js --site DIR --out DIR --solution FILE [--chromium EXE]');
   }
   return o;
-}
-
-/// A canvas point (origin at the centre, y up) as CSS pixels on the emulated screen.
-function onScreen([x, y]) {
-  const scale = Math.min(SCREEN.width / CANVAS.width, SCREEN.height / CANVAS.height);
-  return [SCREEN.width / 2 + x * scale, SCREEN.height / 2 - y * scale];
-}
-
-/// One browser on `profile` with the game's page open and its first frame on screen.
-async function openGame(o, url, profile, log) {
-  const browser = new Browser(o.chromium, profile, log);
-  const page = await browser.newPage();
-  await page.send('Runtime.enable');
-  await page.send('Page.enable');
-  await page.send('Emulation.setDeviceMetricsOverride', SCREEN);
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-  const opened = Date.now();
-  await page.send('Page.navigate', { url });
-  const line = await page.consoleLine('doors: first frame', FIRST_FRAME_MS);
-  const pageMs = Number(/after (\d+) ms/.exec(line)[1]);
-  return { browser, page, firstFrameMs: pageMs, openedMs: Date.now() - opened };
-}
-
-class Game {
-  constructor(page) {
-    this.page = page;
-  }
-
-  ask(line) {
-    return this.page.evaluate(`Module.ccall('doors_ask', 'string', ['string'], [${JSON.stringify(line)}])`);
-  }
-
-  async json(line) {
-    const answer = await this.ask(line);
-    if (answer.startsWith('error:')) throw new Error(line + ': ' + answer);
-    return JSON.parse(answer);
-  }
-
-  /// Where a node is on the canvas.
-  async at(name) {
-    const node = await this.json('node ' + name);
-    return [node.world[0] * WORLD_UNIT, node.world[1] * WORLD_UNIT];
-  }
-
-  /// Waits until `line` answers `expected`.
-  async expect(line, expected, ms = 5000) {
-    let last;
-    await this.page.until(`"${line}" to answer ${expected}`, async () => (last = await this.ask(line)) === expected, ms)
-      .catch((e) => { throw new Error(e.message + ' (it answers ' + last + ')'); });
-  }
-
-  async tapNode(name) {
-    const [x, y] = onScreen(await this.at(name));
-    await this.page.tap(x, y);
-  }
-
-  /// Plays one line of a solution script by touch: `press NAME` taps the node, `drag NAME X Y
-  /// [SECONDS]` drags the object with a finger, `wait SECONDS` waits (in real time, with room
-  /// for a slower frame rate); `node` lines are the script's own checks and are asked.
-  async play(line) {
-    const w = line.trim().split(/\s+/);
-    if (!line.trim() || line.trim().startsWith('#')) return;
-    if (w[0] === 'press' && w.length === 2) {
-      await this.tapNode(w[1]);
-      await sleep(100);
-    } else if (w[0] === 'drag' && (w.length === 4 || w.length === 5)) {
-      const object = (await this.json('objects')).find(([name]) => name === w[1]);
-      if (!object) throw new Error('no object to drag named ' + w[1]);
-      const seconds = w.length === 5 ? Number(w[4]) : 0.5;
-      await this.page.drag(onScreen(object[1]), onScreen([Number(w[2]), Number(w[3])]), seconds * 1000);
-    } else if (w[0] === 'wait') {
-      await sleep(Number(w[1]) * 1300 + 200);
-    } else if (w[0] === 'node') {
-      await this.json(line);
-    } else {
-      throw new Error('the browser test does not play "' + line + '"');
-    }
-  }
 }
 
 async function run(o) {
@@ -131,10 +50,16 @@ async function run(o) {
     await sleep(500);
     await shot('menu.png');
     console.log('menu on screen after ' + open.firstFrameMs + ' ms');
+    // A phone keeps the page's sound suspended until a gesture (this browser may not): held
+    // so here, the first touch must bring it back.
+    const sound = () => open.page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+    await open.page.evaluate('Module.SDL2.audioContext.suspend()');
+    if ((await sound()) !== 'suspended') throw new Error('the sound cannot be held back: ' + (await sound()));
 
     // Room 1 by touch, as its solution script plays it.
     for (const line of fs.readFileSync(o.solution, 'utf8').split('\n')) {
       await game.play(line);
+      if (line.trim() === 'press Play') await open.page.until('sound after the first touch', async () => (await sound()) === 'running', 5000);
       if (line.trim() === 'wait 0.5' && (await game.ask('scene')) === 'Play' && !fs.existsSync(path.join(o.out, 'room1.png'))) {
         await shot('room1.png');
       }
@@ -167,6 +92,10 @@ async function run(o) {
     if (room2.sprite !== 'ui/tile_open') throw new Error('room 2 is not open after the restart: ' + room2.sprite);
     if (room3.sprite !== 'ui/tile_locked') throw new Error('room 3 is not locked after the restart: ' + room3.sprite);
     console.log('after a restart on the same profile, room 2 is open');
+    // The browser's back button (a phone's back gesture) is the room select's back control.
+    await open.page.back();
+    await again.expect('scene', 'Menu', 5000);
+    console.log('the back button led from the room select to the menu');
     const errors = open.page.console.filter((l) => l.startsWith('exception:'));
     if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
     fs.writeFileSync(path.join(o.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');

@@ -21,6 +21,8 @@ const QUIET = [
   '--metrics-recording-only',
   '--password-store=basic',
   '--use-mock-keychain',
+  // As on a phone: a page may play sound only after a gesture.
+  '--autoplay-policy=user-gesture-required',
   // WebGL on the processor (SwiftShader), which a machine without a GPU needs; newer Chromium
   // versions ask for it by name.
   '--enable-unsafe-swiftshader',
@@ -121,21 +123,20 @@ class Page {
     return r.result.value;
   }
 
-  /// Waits until `test()` is true, looking every 50 ms; fails after `ms` with `what`.
+  /// Waits until `test()` is true, looking every 50 ms (a look that throws, say while the page
+  /// is still loading, counts as false); fails after `ms` with `what`.
   async until(what, test, ms) {
     const end = Date.now() + ms;
+    let error = '';
     for (;;) {
-      if (await test()) return;
-      if (Date.now() > end) throw new Error('timed out after ' + ms + ' ms waiting for ' + what);
+      try {
+        if (await test()) return;
+      } catch (e) {
+        error = ' (' + e.message + ')';
+      }
+      if (Date.now() > end) throw new Error('timed out after ' + ms + ' ms waiting for ' + what + error);
       await new Promise((r) => setTimeout(r, 50));
     }
-  }
-
-  /// The first console line containing `text`, waiting up to `ms` for it.
-  async consoleLine(text, ms) {
-    let found;
-    await this.until('"' + text + '" in the console', () => (found = this.console.find((l) => l.includes(text))), ms);
-    return found;
   }
 
   /// A finger on the screen at CSS pixel (x, y).
@@ -161,6 +162,13 @@ class Page {
     }
     await sleep(100);
     await this.touch('touchEnd', to[0], to[1]);
+  }
+
+  /// The browser's back button (a phone's back gesture): the previous entry of the history.
+  async back() {
+    const { currentIndex, entries } = await this.send('Page.getNavigationHistory');
+    if (currentIndex < 1) throw new Error('no history to go back to');
+    await this.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
   }
 
   /// The page as PNG bytes.

@@ -32,6 +32,7 @@
 
   var canvas = document.getElementById('canvas');
   var cover = document.getElementById('cover');
+  var bar = document.getElementById('bar');
   var fill = document.getElementById('fill');
   var message = document.getElementById('message');
   var retry = document.getElementById('retry');
@@ -49,7 +50,7 @@
     failed = true;
     if (why) console.error('doors: ' + why);
     cover.hidden = false;
-    document.getElementById('bar').hidden = true;
+    bar.hidden = true;
     say(text);
     if (canRetry) {
       retry.textContent = T.retry;
@@ -130,6 +131,7 @@
   // ---- the game -----------------------------------------------------------------------------
 
   function start() {
+    bar.hidden = false;
     say(T.loading);
     total = (build.sizes['doors.wasm'] || 0) + (build.sizes['doors.data'] || 0);
     var wasm = download('doors.wasm');
@@ -215,6 +217,7 @@
         play();
         return forever;
       }
+      bar.hidden = true;
       say(T.otherTab);
       console.log('doors: open in another tab, waiting');
       navigator.locks.request('forty-two-doors', function () {
