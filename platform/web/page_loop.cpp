@@ -12,6 +12,8 @@ struct Loop {
     std::function<void(float)> frame;
     double maxStep = 0.25;
     double last = 0;  // milliseconds, 0 before the first frame
+    double frames = 0;
+    double workMs = 0;
 };
 
 Loop& theLoop() {
@@ -25,6 +27,8 @@ void oneFrame() {
     const double dt = loop.last > 0 ? (now - loop.last) / 1000.0 : 1.0 / 60;
     loop.last = now;
     loop.frame(static_cast<float>(std::clamp(dt, 0.0, loop.maxStep)));
+    loop.frames += 1;
+    loop.workMs += emscripten_get_now() - now;
 }
 
 }  // namespace
@@ -39,3 +43,11 @@ void runPageLoop(std::function<void(float dt)> frame, double maxStep) {
 }
 
 }  // namespace rt::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE double doors_frames_run() {
+    return rt::web::theLoop().frames;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double doors_frame_work_ms() {
+    return rt::web::theLoop().workMs;
+}

@@ -14,3 +14,8 @@ namespace rt::web {
 void runPageLoop(std::function<void(float dt)> frame, double maxStep = 0.25);
 
 }  // namespace rt::web
+
+/// For the benchmarks, from the page: the frames run so far, and the milliseconds they took
+/// (their own work, not the wait for the next animation frame).
+extern "C" double doors_frames_run();
+extern "C" double doors_frame_work_ms();

@@ -34,7 +34,7 @@ const textOf = (id) => `document.getElementById(${JSON.stringify(id)}).textConte
 // Each case gets a browser of its own on a fresh profile.
 const CASES = {
   async failedDownload(browser, server, shot) {
-    server.refuse.add('doors.data');
+    server.refuse.add('doors.wasm');
     const page = await openPage(browser, server.url);
     await page.until('the retry button', () => page.evaluate(shown('retry')), PAGE_MS);
     const message = await page.evaluate(textOf('message'));

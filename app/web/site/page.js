@@ -40,6 +40,11 @@
   var started = false;   // the game's first frame is on screen
   var failed = false;
 
+  // A moment of the start-up, on the console with the time since the page was opened.
+  function mark(what) {
+    console.log('doors: ' + what + ' after ' + Math.round(performance.now()) + ' ms');
+  }
+
   function say(text) {
     message.textContent = text;
   }
@@ -130,34 +135,61 @@
 
   // ---- the game -----------------------------------------------------------------------------
 
+  // The game's code, fetched at once and compiled when the game asks for it. From the offline
+  // copy (a later visit) it is compiled as it streams in, which lets the browser keep the
+  // compiled code for the next time; the first visit reads it in full first, so that the
+  // loading bar can show its progress.
+  function fetchCode() {
+    var cached = navigator.serviceWorker && navigator.serviceWorker.controller;
+    if (cached && WebAssembly.instantiateStreaming) {
+      var response = fetch('doors.wasm');
+      return function (imports) {
+        return response.then(function (r) {
+          if (!r.ok) throw new Error('doors.wasm: HTTP ' + r.status);
+          // Streaming needs the server to have said what the file is.
+          if ((r.headers.get('Content-Type') || '').indexOf('application/wasm') === 0) {
+            return WebAssembly.instantiateStreaming(r, imports);
+          }
+          return r.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+        });
+      };
+    }
+    var bytes = download('doors.wasm');
+    return function (imports) {
+      return bytes.then(function (b) { return WebAssembly.instantiate(b, imports); });
+    };
+  }
+
   function start() {
     bar.hidden = false;
     say(T.loading);
     total = (build.sizes['doors.wasm'] || 0) + (build.sizes['doors.data'] || 0);
-    var wasm = download('doors.wasm');
-    var data = download('doors.data');
-    Promise.all([wasm, data]).then(function (files) {
+    var compile = fetchCode();
+    download('doors.data').then(function (data) {
+      mark('content downloaded');
       window.Module = {
         canvas: canvas,
         print: function (t) { console.log(t); },
         printErr: function (t) { console.warn(t); },
         // The downloads above stand in for the ones Emscripten would make itself.
-        getPreloadedPackage: function () { return files[1]; },
+        getPreloadedPackage: function () { return data; },
         instantiateWasm: function (imports, ready) {
-          WebAssembly.instantiate(files[0], imports).then(function (r) {
+          compile(imports).then(function (r) {
+            mark('code compiled');
             ready(r.instance, r.module);
           }, function (e) {
-            fail(T.stopped, 'the game cannot start: ' + e, true);
+            fail(T.failed, 'the game cannot start: ' + e, true);
           });
           return {};
         },
+        onRuntimeInitialized: function () { mark('game started'); },
         onAbort: function (what) {
           fail(T.stopped, 'the game stopped: ' + what, true);
         },
         doorsFirstFrame: function () {
           started = true;
           cover.hidden = true;
-          console.log('doors: first frame after ' + Math.round(performance.now()) + ' ms');
+          mark('first frame');
           offline();
         },
         doorsStorageProblem: function () {
