@@ -212,11 +212,13 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the painting", -390, 420, 0x9cc3de},
       {"the nightstand's drawer", -380, -380, 0xd9a066},
-      {"the jar", 410, 200, 0xa8c49a},
-      {"the lock's red window frame", -156, 362, 0xee8b6a},
-      {"the lock's teal window frame", -52, 362, 0x6fafa8},
-      {"the lock's yellow window frame", 52, 362, 0xf4c25b},
-      {"the lock's purple window frame", 156, 362, 0xb592be}}},
+      {"the jar", 340, 230, 0xa8c49a},
+      {"the lock's red window frame", -204, 284, 0xee8b6a},
+      {"the lock's teal window frame", -100, 284, 0x6fafa8},
+      {"the lock's yellow window frame", 4, 284, 0xf4c25b},
+      {"the lock's purple window frame", 108, 284, 0xb592be},
+      {"the circle over the red window", -156, 388, 0xee8b6a},
+      {"the square over the purple window", 156, 388, 0xb592be}}},
 };
 
 TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
