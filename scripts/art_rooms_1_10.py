@@ -52,6 +52,37 @@ def lock_open_with_key():
     return s
 
 
+# ---- room 8 -----------------------------------------------------------------------------------
+
+
+def ledger():
+    """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
+    s = Svg(190, 150)
+    s.rect(8, 96, 176, 42, rx=8, fill="paper", stroke="ink", width=5)
+    for y in (108, 118, 128):
+        s.line(20, y, 172, y, stroke="sand", width=3)
+    s.rect(4, 20, 182, 88, rx=10, fill="coral", stroke="ink", width=5)
+    s.rect(4, 20, 26, 88, rx=8, fill="coral_dark", stroke="ink", width=5)
+    s.circle(108, 64, 28, fill="cream", stroke="ink", width=4)
+    s.line(108, 64, 108, 44, stroke="ink", width=5)
+    s.line(108, 64, 124, 64, stroke="ink", width=5)
+    s.path("M150 20 V6 L162 14 L174 6 V20", fill="sun", stroke="ink", width=4)
+    return s
+
+
+def open_ledger():
+    """The repair book opened up close: two pages for the clocks drawn on them."""
+    s = Svg(900, 620)
+    s.rect(10, 20, 880, 590, rx=30, fill="coral_dark", stroke="ink", width=6)
+    s.path("M40 40 Q240 10 450 44 V590 Q240 560 40 590 Z", fill="paper", stroke="ink", width=5)
+    s.path("M860 40 Q660 10 450 44 V590 Q660 560 860 590 Z", fill="paper", stroke="ink", width=5)
+    s.line(450, 44, 450, 590, stroke="sand", width=8)
+    for x0 in (80, 490):
+        for y in (520, 550):
+            s.line(x0, y, x0 + 330, y, stroke="sand", width=4)
+    return s
+
+
 # ---- backgrounds ------------------------------------------------------------------------------
 
 
@@ -150,5 +181,7 @@ BACKGROUNDS = {
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(ledger().save(folder, "r8_ledger"))
+    names.append(open_ledger().save(folder, "r8_open_ledger"))
     return names
 
