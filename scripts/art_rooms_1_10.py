@@ -83,6 +83,42 @@ def open_ledger():
     return s
 
 
+# ---- room 9 -----------------------------------------------------------------------------------
+
+
+def draw_fuse(s, x, y):
+    """A cartridge fuse of 170 x 100 with its top left at (x, y): a glass tube with a wire inside
+    and brass caps."""
+    s.rect(x + 40, y + 26, 90, 48, rx=20, fill="#e8f1f4", stroke="ink", width=5)
+    s.path("M%d %d Q%d %d %d %d T%d %d" % (x + 44, y + 50, x + 64, y + 36, x + 85, y + 50, x + 126, y + 50),
+           stroke="grey_dark", width=4)
+    s.line(x + 52, y + 36, x + 110, y + 36, stroke="white", width=5, opacity=0.8)
+    for cx in (x + 8, x + 122):
+        s.rect(cx, y + 18, 40, 64, rx=10, fill="sun", stroke="ink", width=5)
+        s.line(cx + 12, y + 30, cx + 12, y + 70, stroke="cream", width=5, opacity=0.6)
+
+
+def fuse():
+    s = Svg(170, 100)
+    draw_fuse(s, 0, 0)
+    return s
+
+
+def fuse_box(with_fuse):
+    """The board's fuse box: two clips that hold the fuse, a lightning sign, and a lamp that
+    lights once the fuse sits between the clips."""
+    s = Svg(200, 260)
+    s.rect(10, 10, 180, 240, rx=20, fill="grey", stroke="ink", width=6)
+    s.rect(26, 26, 148, 208, rx=14, fill="grey_dark", stroke="ink", width=4)
+    s.poly([112, 44, 78, 96, 100, 96, 86, 136, 124, 80, 102, 80], fill="sun", stroke="ink", width=4)
+    for x in (48, 128):
+        s.rect(x, 156, 24, 56, rx=6, fill="grey", stroke="ink", width=4)
+    if with_fuse:
+        draw_fuse(s, 15, 134)
+    s.circle(156, 56, 14, fill="light" if with_fuse else "grey", stroke="ink", width=4)
+    return s
+
+
 # ---- backgrounds ------------------------------------------------------------------------------
 
 
@@ -183,5 +219,8 @@ def build(folder):
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
     names.append(ledger().save(folder, "r8_ledger"))
     names.append(open_ledger().save(folder, "r8_open_ledger"))
+    names.append(fuse().save(folder, "r9_fuse"))
+    names.append(fuse_box(False).save(folder, "r9_fuse_box"))
+    names.append(fuse_box(True).save(folder, "r9_fuse_box_on"))
     return names
 
