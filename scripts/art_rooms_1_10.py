@@ -119,6 +119,72 @@ def fuse_box(with_fuse):
     return s
 
 
+# ---- room 10 ----------------------------------------------------------------------------------
+
+POT_BODY = "M40 186 L200 186 L184 272 A10 10 0 0 1 174 280 L66 280 A10 10 0 0 1 56 272 Z"
+
+
+def pot_pattern(s, kind, x0=0, y0=0, k=1.0):
+    """The pattern painted on a pot's body (box 40..200 x 200..270 of the pot at scale k)."""
+    def at(x, y):
+        return x0 + x * k, y0 + y * k
+
+    if kind == "stripes":
+        for y in (214, 240):
+            (ax, ay), (bx, by) = at(46, y), at(194, y)
+            s.line(ax, ay, bx, by, stroke="cream", width=9 * k)
+    elif kind == "dots":
+        for x, y in ((80, 216), (120, 216), (160, 216), (100, 248), (140, 248)):
+            cx, cy = at(x, y)
+            s.circle(cx, cy, 9 * k, fill="cream")
+    elif kind == "zigzag":
+        xs = range(52, 200, 21)
+        d = "M" + " L".join("%.1f %.1f" % at(x, 218 if i % 2 == 0 else 248) for i, x in enumerate(xs))
+        s.path(d, stroke="cream", width=8 * k)
+
+
+def pot_body(s, kind, line=5):
+    s.path(POT_BODY, fill="coral", stroke="ink", width=line)
+    pot_pattern(s, kind)
+    s.rect(32, 176, 176, 26, rx=8, fill="coral_dark", stroke="ink", width=line)
+
+
+def draw_pot(s, kind):
+    for d in ("M120 190 C90 150 60 130 50 80 C90 90 116 130 120 190 Z",
+              "M120 190 C130 130 150 80 190 60 C188 110 160 160 120 190 Z",
+              "M120 190 C116 130 104 70 120 20 C138 70 128 130 120 190 Z"):
+        s.path(d, fill="sage", stroke="ink", width=5)
+    pot_body(s, kind)
+
+
+def flower_pot(kind, with_note):
+    """A pot with a patterned body; with its note, the slip pokes out from under its foot on the
+    right, where the digits go (the picture is the same box either way)."""
+    s = Svg(300, 300)
+    if with_note:
+        s.poly([168, 250, 284, 240, 292, 292, 176, 298], fill="paper", stroke="ink", width=4)
+    draw_pot(s, kind)
+    return s
+
+
+def watering_list():
+    """The gardener's list pinned to the wall: the three pots by pattern, first to last, with
+    one, two and three drops."""
+    s = Svg(260, 360)
+    s.poly([12, 22, 246, 14, 252, 346, 8, 352], fill="paper", stroke="ink", width=5)
+    s.circle(130, 28, 10, fill="coral", stroke="ink", width=4)
+    for row, kind in enumerate(("zigzag", "dots", "stripes")):
+        y = 44 + row * 92
+        k = 0.5
+        s.group("translate(%d %s) scale(%s)" % (10, y - 80 * k, k), lambda g, kind=kind: pot_body(g, kind, 8))
+        for i in range(row + 1):
+            x = 164 + i * 28
+            s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                x, y + 8, x + 12, y + 26, x + 12, y + 36, x, y + 40, x - 12, y + 36, x - 12, y + 26, x, y + 8),
+                fill="sky", stroke="ink", width=4)
+    return s
+
+
 # ---- backgrounds ------------------------------------------------------------------------------
 
 
@@ -195,7 +261,6 @@ def attic_lights(r):  # 9: the nine lights and their fuse
 def sunroom(r):  # 10: flower pots (none in the background)
     p.lattice(r)
     p.floor_tiles(r, 135)
-    p.window(r, 50, 420, 190, 300, view="sky")
     p.window(r, 840, 420, 190, 300, view="sky")
 
 
@@ -222,5 +287,9 @@ def build(folder):
     names.append(fuse().save(folder, "r9_fuse"))
     names.append(fuse_box(False).save(folder, "r9_fuse_box"))
     names.append(fuse_box(True).save(folder, "r9_fuse_box_on"))
+    for kind in ("stripes", "dots", "zigzag"):
+        names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
+        names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))
+    names.append(watering_list().save(folder, "r10_watering_list"))
     return names
 
