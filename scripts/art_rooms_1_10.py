@@ -99,8 +99,9 @@ def draw_fuse(s, x, y):
 
 
 def fuse():
-    s = Svg(170, 100)
-    draw_fuse(s, 0, 0)
+    """The fuse on the tray, with room around it for a finger."""
+    s = Svg(180, 140)
+    draw_fuse(s, 5, 20)
     return s
 
 
