@@ -219,9 +219,30 @@ const std::vector<RoomShot> kRoomShots = {
       {"the lock's purple window frame", 108, 284, 0xb592be},
       {"the circle over the red window", -156, 388, 0xee8b6a},
       {"the square over the purple window", 156, 388, 0xb592be}}},
+    {7,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the yellow star painted first", -150, 396, 0xf4c25b},
+      {"the teal triangle painted second", -75, 400, 0x6fafa8},
+      {"the red cap of the circle button", -380, 304, 0xee8b6a},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {8,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the circle on the first clock's tag", -390, 260, 0xfff6e6},
+      {"the first clock's wooden rim", -390, 300, 0xb9784a},
+      {"the repair book's cover on the desk", 330, -62, 0xee8b6a}}},
+    {9,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dark glass over the dead board", 0, 362, 0x3d332d},
+      {"the empty fuse box", 392, 380, 0x9a8f86},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {10,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the watering list", -400, 356, 0xf6e7cf},
+      {"an empty slot of the code", -160, 336, 0xfff6e6},
+      {"the striped pot on the floor", -440, -420, 0xee8b6a}}},
 };
 
-TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
+TEST_P(Screens, RoomsTwoToTenShowTheirPuzzlesAroundTheDoor) {
     for (const RoomShot& r : kRoomShots) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);
