@@ -14,7 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import art_rooms_1_10  # noqa: E402
+import art_modules  # noqa: E402
 import bg_pieces as p  # noqa: E402
 from bg_pieces import FLOOR_Y, Room  # noqa: E402
 
@@ -27,14 +27,6 @@ def office(r):  # 11: a torn note and a combination lock
     p.desk(r, 0, w=300)
     p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
     p.picture(r, 60, 360, 200, 150, art="sun")
-
-
-def stone_room(r):  # 12: knock on the cracked wall
-    p.wall_bricks(r, bw=220, bh=120)
-    p.floor_stone(r)
-    p.sconce(r, 140, 560)
-    p.sconce(r, 940, 560)
-    p.barrel(r, 130)
 
 
 def puppet_theatre(r):  # 13: animal shadows
@@ -256,67 +248,51 @@ def vault(r):  # 41: code-breaking
     p.vault_wheel(r, 920, 560, 120)
 
 
-def grand_hall(r):  # 42: the finale
-    p.cornice(r)
-    p.columns(r)
-    p.floor_runner(r, "coral")
-    p.chandelier(r, 540)
-
-
-# Room number -> (wall colour, floor colour, furnishing function).
-ROOMS = [
-    art_rooms_1_10.BACKGROUNDS[1],
-    art_rooms_1_10.BACKGROUNDS[2],
-    art_rooms_1_10.BACKGROUNDS[3],
-    art_rooms_1_10.BACKGROUNDS[4],
-    art_rooms_1_10.BACKGROUNDS[5],
-    art_rooms_1_10.BACKGROUNDS[6],
-    art_rooms_1_10.BACKGROUNDS[7],
-    art_rooms_1_10.BACKGROUNDS[8],
-    art_rooms_1_10.BACKGROUNDS[9],
-    art_rooms_1_10.BACKGROUNDS[10],
-    ("sky", "plum", office),
-    ("grey", "grey_dark", stone_room),
-    ("plum", "wood_dark", puppet_theatre),
-    ("sun", "sky", kitchen),
-    ("teal", "teal_dark", radio_room),
-    ("sky", "wood", lighthouse),
-    ("coral", "grey", boiler_room),
-    ("teal", "grey", control_room),
-    ("sky", "sand", utility_room),
-    ("grey_dark", "grey_dark", cave),
-    ("sun", "coral_dark", kitchen_cupboards),
-    ("rose", "wood", post_office),
-    ("sand", "sun_dark", explorers_study),
-    ("grey", "coral_dark", castle_hall),
-    ("caramel", "wood", attic_storage),
-    ("sage", "sage_dark", game_room),
-    ("sage", "caramel", porch),
-    ("plum", "sky", bedroom),
-    ("coral", "wood", parlour),
-    ("teal", "sky", bathroom),
-    ("sun", "caramel", party_room),
-    ("sage", "wood", classroom),
-    ("rose", "rose", dressing_room),
-    ("sand", "caramel", sewing_room),
-    ("paper", "sage", zen_room),
-    ("sand", "grey", dairy),
-    ("sky_dark", "grey", balcony),
-    ("grey", "sky", lab),
-    ("sun_dark", "coral", reading_room),
-    ("plum_dark", "wood", observatory),
-    ("grey_dark", "grey", vault),
-    ("coral", "sun_dark", grand_hall),
-]
+# Room number -> (wall colour, floor colour, furnishing function) of the rooms drawn here; the
+# art_rooms_* modules add their own rooms (art_modules.backgrounds()).
+ROOMS = {
+    11: ("sky", "plum", office),
+    13: ("plum", "wood_dark", puppet_theatre),
+    14: ("sun", "sky", kitchen),
+    15: ("teal", "teal_dark", radio_room),
+    16: ("sky", "wood", lighthouse),
+    17: ("coral", "grey", boiler_room),
+    18: ("teal", "grey", control_room),
+    19: ("sky", "sand", utility_room),
+    20: ("grey_dark", "grey_dark", cave),
+    21: ("sun", "coral_dark", kitchen_cupboards),
+    22: ("rose", "wood", post_office),
+    23: ("sand", "sun_dark", explorers_study),
+    24: ("grey", "coral_dark", castle_hall),
+    25: ("caramel", "wood", attic_storage),
+    26: ("sage", "sage_dark", game_room),
+    27: ("sage", "caramel", porch),
+    28: ("plum", "sky", bedroom),
+    29: ("coral", "wood", parlour),
+    30: ("teal", "sky", bathroom),
+    31: ("sun", "caramel", party_room),
+    32: ("sage", "wood", classroom),
+    33: ("rose", "rose", dressing_room),
+    34: ("sand", "caramel", sewing_room),
+    35: ("paper", "sage", zen_room),
+    36: ("sand", "grey", dairy),
+    37: ("sky_dark", "grey", balcony),
+    38: ("grey", "sky", lab),
+    39: ("sun_dark", "coral", reading_room),
+    40: ("plum_dark", "wood", observatory),
+    41: ("grey_dark", "grey", vault),
+}
 
 
 def build():
     os.makedirs(OUT, exist_ok=True)
-    for n, (wall, floor, furnish) in enumerate(ROOMS, start=1):
+    rooms = {**ROOMS, **art_modules.backgrounds()}
+    for n in range(1, 43):
+        wall, floor, furnish = rooms[n]
         r = Room(wall, floor)
         furnish(r)
         r.finish().save(OUT, "bg%d" % n)
-    return len(ROOMS)
+    return len(rooms)
 
 
 if __name__ == "__main__":
