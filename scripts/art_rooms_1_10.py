@@ -55,14 +55,20 @@ def lock_open_with_key():
 # ---- room 8 -----------------------------------------------------------------------------------
 
 
-def ledger():
-    """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
+def closed_book(cover, spine):
+    """A book lying shut, seen from the front: its pages below, its cover and spine on top."""
     s = Svg(190, 150)
     s.rect(8, 96, 176, 42, rx=8, fill="paper", stroke="ink", width=5)
     for y in (108, 118, 128):
         s.line(20, y, 172, y, stroke="sand", width=3)
-    s.rect(4, 20, 182, 88, rx=10, fill="coral", stroke="ink", width=5)
-    s.rect(4, 20, 26, 88, rx=8, fill="coral_dark", stroke="ink", width=5)
+    s.rect(4, 20, 182, 88, rx=10, fill=cover, stroke="ink", width=5)
+    s.rect(4, 20, 26, 88, rx=8, fill=spine, stroke="ink", width=5)
+    return s
+
+
+def ledger():
+    """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
+    s = closed_book("coral", "coral_dark")
     s.circle(108, 64, 28, fill="cream", stroke="ink", width=4)
     s.line(108, 64, 108, 44, stroke="ink", width=5)
     s.line(108, 64, 124, 64, stroke="ink", width=5)
