@@ -21,7 +21,13 @@ SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
 def shape_mark(kind):
     """A white shape on a 100 x 100 box, with a dark rim so that it reads on any colour."""
     s = Svg(100, 100)
-    st = dict(fill="white", stroke="grey_dark", width=4)
+    draw_shape(s, kind)
+    return s
+
+
+def draw_shape(s, kind, fill="white", rim="grey_dark"):
+    """One of the SHAPES in the 100 x 100 box at the origin of s."""
+    st = dict(fill=fill, stroke=rim, width=4)
     if kind == "circle":
         s.circle(50, 50, 38, **st)
     elif kind == "triangle":
@@ -35,7 +41,6 @@ def shape_mark(kind):
     elif kind == "hexagon":
         s.poly([c for i in range(6) for c in (50 + 44 * math.cos(math.radians(60 * i)),
                                               50 + 44 * math.sin(math.radians(60 * i)))], **st)
-    return s
 
 
 # ---- room 1 -----------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 """Pictures of room 21, grandma's kitchen: her spice jars, the spoon her recipe counts in, the
 recipe book on the chest, and the kitchen itself (the window below the clue card).
 
-The open recipe book is the repair book's open pages (r8_open_ledger); the jars carry a
-shape_<kind> mark on their labels, placed by the room.
+The recipe opens where it lies (an animated reveal); the jars carry a shape_<kind> mark on
+their labels, placed by the room.
 """
 
 import art_rooms_1_10
@@ -21,12 +21,38 @@ def spice_jar():
     return s
 
 
+def draw_spoon(s, x, y):
+    """A wooden measuring spoon of 90 x 44 with its top left at (x, y)."""
+    s.rect(x + 34, y + 18, 52, 10, rx=5, fill="caramel", stroke="ink", width=4)
+    s.ellipse(x + 22, y + 22, 18, 14, fill="wood", stroke="ink", width=4)
+    s.ellipse(x + 20, y + 20, 8, 5, fill="caramel")
+
+
 def spoon():
-    """A wooden measuring spoon, the unit of the recipe."""
+    """The spoon the recipe counts in (the hint's picture)."""
     s = Svg(90, 44)
-    s.rect(34, 18, 52, 10, rx=5, fill="caramel", stroke="ink", width=4)
-    s.ellipse(22, 22, 18, 14, fill="wood", stroke="ink", width=4)
-    s.ellipse(20, 20, 8, 5, fill="caramel")
+    draw_spoon(s, 0, 0)
+    return s
+
+
+# The recipe as grandma wrote it: each spice by the shape on its jar, and its spoons.
+RECIPE = (("circle", 2), ("square", 5), ("triangle", 4), ("star", 1))
+
+
+def recipe_open():
+    """The recipe book opened on the chest: one line per spice, its shape and its spoons."""
+    s = Svg(320, 270)
+    s.rect(6, 6, 308, 258, rx=16, fill="sage_dark", stroke="ink", width=5)
+    s.rect(18, 16, 284, 238, rx=10, fill="paper", stroke="ink", width=4)
+    for row, (kind, spoons) in enumerate(RECIPE):
+        y = 24 + row * 57
+        s.group("translate(26 %d) scale(0.46)" % (y + 2), lambda g, kind=kind: art_rooms_1_10.draw_shape(
+            g, kind, fill="wood_dark", rim="ink"))
+        # The spoons stand upright, bowl up, apart from each other so that they count at a glance.
+        for i in range(spoons):
+            s.group("translate(%d %d) rotate(-90) scale(0.5)" % (84 + i * 38, y + 50), lambda g: draw_spoon(g, 0, 0))
+        if row < len(RECIPE) - 1:
+            s.line(30, y + 53, 290, y + 53, stroke="sand", width=3)
     return s
 
 
@@ -53,5 +79,6 @@ def build(folder):
     return [
         spice_jar().save(folder, "r21_spice_jar"),
         spoon().save(folder, "r21_spoon"),
+        recipe_open().save(folder, "r21_recipe_open"),
         recipe_book().save(folder, "r21_recipe_book"),
     ]
