@@ -88,13 +88,6 @@ def cave(r):  # 20: the torch finds the digits; kept dark and bare
     p.sconce(r, 120, 620)
 
 
-def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
-    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 440, 200, 200, 240, curtains="sun")
-
-
 def post_office(r):  # 22: stamps under the glass
     p.wall_stripes(r, step=120, width=20)
     p.floor_planks(r)
@@ -260,7 +253,6 @@ ROOMS = {
     18: ("teal", "grey", control_room),
     19: ("sky", "sand", utility_room),
     20: ("grey_dark", "grey_dark", cave),
-    21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),
     23: ("sand", "sun_dark", explorers_study),
     24: ("grey", "coral_dark", castle_hall),
