@@ -99,6 +99,8 @@ def build(folder):
     save(note_bottom(), "r11_note_bottom")
     save(note_joined(), "r11_note_joined")
     save(crate(), "r12_crate")
+    save(trunk(), "r13_trunk")
+    save(shadow_bird(), "r13_shadow_bird")
     return names
 
 
@@ -125,6 +127,30 @@ def sconce_in_draught(r, x, y):
     r.rect(x - 14, y, 28, 120, r.calm("grey_dark", 0.3), rx=6)
     r.path("M%d %dc50 -10 90 -70 96 -110c-34 22 -80 50 -96 110z" % (x, y), r.calm("sun", 0.1))
     r.circle(x + 30, y - 40, 120, "light", opacity=0.18)
+
+
+# ---- room 13: the puppet trunk ------------------------------------------------------------------
+
+
+def trunk():
+    """The puppeteer's trunk, shut, with two straps and a brass clasp."""
+    s = Svg(300, 250)
+    s.rect(8, 80, 284, 162, rx=14, fill="coral_dark", stroke="ink", width=5)
+    s.path("M8 96 Q150 -10 292 96 Z", fill="coral", stroke="ink", width=5)
+    for x in (58, 222):
+        s.rect(x, 40, 22, 202, rx=4, fill="sun_dark", stroke="ink", width=4)
+    s.rect(128, 84, 44, 50, rx=8, fill="sun", stroke="ink", width=5)
+    s.circle(150, 112, 7, fill="ink")
+    return s
+
+
+def shadow_bird():
+    """A bird cut-out in the style of the other shadow puppets (300 x 240)."""
+    s = Svg(300, 240)
+    d = ("M40 150 C70 110 120 100 160 110 C170 70 200 50 230 60 L270 50 L240 78 C250 110 230 150 190 165"
+         " L170 200 L150 170 C110 180 70 175 40 150 Z M120 110 C110 60 140 30 170 20 C160 60 160 90 150 110 Z")
+    s.path(d, fill="ink", opacity=0.85)
+    return s
 
 
 def stone_room(r):  # 12: the draught from behind the crate
