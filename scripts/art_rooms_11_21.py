@@ -100,6 +100,7 @@ def build(folder):
     save(note_joined(), "r11_note_joined")
     save(crate(), "r12_crate")
     save(trunk(), "r13_trunk")
+    save(fruit_crate(), "r14_fruit_crate")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -150,6 +151,23 @@ def shadow_bird():
     d = ("M40 150 C70 110 120 100 160 110 C170 70 200 50 230 60 L270 50 L240 78 C250 110 230 150 190 165"
          " L170 200 L150 170 C110 180 70 175 40 150 Z M120 110 C110 60 140 30 170 20 C160 60 160 90 150 110 Z")
     s.path(d, fill="ink", opacity=0.85)
+    return s
+
+
+# ---- room 14: the greengrocer's crate ------------------------------------------------------------
+
+
+def fruit_crate():
+    """A low slatted crate heaped with apples, a chalk tag hanging on its front."""
+    s = Svg(300, 230)
+    for x, y in ((70, 86), (130, 70), (190, 78), (246, 92), (100, 100), (160, 96), (220, 104)):
+        s.circle(x, y, 34, fill="coral", stroke="ink", width=4)
+        s.path("M%d %d q8 -20 22 -22" % (x, y - 30), stroke="sage_dark", width=6)
+    s.rect(10, 110, 280, 112, rx=10, fill="caramel", stroke="ink", width=5)
+    for y in (146, 184):
+        s.line(18, y, 282, y, stroke="wood", width=5)
+    s.rect(100, 128, 100, 74, rx=8, fill="teal_deep", stroke="ink", width=4)
+    s.line(150, 110, 150, 128, stroke="ink", width=4)
     return s
 
 
