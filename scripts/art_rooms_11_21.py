@@ -101,6 +101,10 @@ def build(folder):
     save(crate(), "r12_crate")
     save(trunk(), "r13_trunk")
     save(fruit_crate(), "r14_fruit_crate")
+    save(corkboard(False), "r15_corkboard")
+    save(corkboard(True), "r15_corkboard_poster")
+    save(poster_rolled(), "r15_poster_rolled")
+    save(poster_big(), "r15_poster")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -168,6 +172,66 @@ def fruit_crate():
         s.line(18, y, 282, y, stroke="wood", width=5)
     s.rect(100, 128, 100, 74, rx=8, fill="teal_deep", stroke="ink", width=4)
     s.line(150, 110, 150, 128, stroke="ink", width=4)
+    return s
+
+
+# ---- room 15: the radio poster -------------------------------------------------------------------
+
+
+def _cork(s, w, h):
+    s.rect(6, 6, w - 12, h - 12, rx=12, fill="wood", stroke="ink", width=5)
+    s.rect(26, 26, w - 52, h - 52, rx=6, fill="caramel")
+    for x, y in ((60, 70), (250, 110), (90, 330), (240, 360), (160, 220)):
+        s.circle(x, y, 4, fill="wood_dark")
+
+
+def _radio_waves(s, cx, cy, scale):
+    s.circle(cx, cy, 8 * scale, fill="cream")
+    for r in (18, 30):
+        s.path("M%s %s A%s %s 0 0 1 %s %s" % (cx + r * scale * 0.7, cy - r * scale * 0.7, r * scale, r * scale,
+                                              cx + r * scale * 0.7, cy + r * scale * 0.7), stroke="cream", width=5)
+        s.path("M%s %s A%s %s 0 0 0 %s %s" % (cx - r * scale * 0.7, cy - r * scale * 0.7, r * scale, r * scale,
+                                              cx - r * scale * 0.7, cy + r * scale * 0.7), stroke="cream", width=5)
+
+
+def corkboard(with_poster):
+    """The notice board by the door: bare, or with the radio poster pinned on it (too small to
+    read from across the room; its close-up shows the dials)."""
+    s = Svg(320, 420)
+    _cork(s, 320, 420)
+    if with_poster:
+        s.rect(56, 50, 208, 320, rx=4, fill="paper", stroke="ink", width=4)
+        s.rect(72, 66, 176, 40, rx=6, fill="coral")
+        _radio_waves(s, 160, 86, 0.6)
+        for x, y in ((112, 160), (208, 160), (112, 270), (208, 270)):
+            s.circle(x, y, 30, fill="grey", stroke="ink", width=3)
+            s.circle(x, y + 46, 9, fill="grey_dark")
+        for x in (56, 264):
+            s.circle(x, 50, 7, fill="sun", stroke="ink", width=3)
+    else:
+        s.circle(160, 60, 9, fill="sun", stroke="ink", width=3)
+    return s
+
+
+def poster_rolled():
+    """The poster rolled up tight, a band round its middle."""
+    s = Svg(280, 100)
+    s.rect(20, 18, 240, 64, rx=8, fill="paper", stroke="ink", width=5)
+    s.ellipse(22, 50, 14, 32, fill="sand", stroke="ink", width=5)
+    s.ellipse(22, 50, 5, 12, fill="caramel")
+    s.rect(124, 16, 30, 68, rx=4, fill="coral", stroke="ink", width=4)
+    return s
+
+
+def poster_big():
+    """The radio poster seen close: a coral title bar with radio waves, room for four dials."""
+    s = Svg(420, 560)
+    s.rect(14, 20, 392, 532, rx=6, fill="caramel", opacity=0.4)
+    s.rect(10, 10, 392, 532, rx=6, fill="paper", stroke="ink", width=5)
+    s.rect(40, 40, 332, 60, rx=10, fill="coral")
+    _radio_waves(s, 206, 70, 0.9)
+    for x, y in ((40, 20), (372, 20), (40, 530), (372, 530)):
+        s.circle(x, y, 8, fill="sun", stroke="ink", width=3)
     return s
 
 
