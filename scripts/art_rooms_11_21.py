@@ -4,6 +4,8 @@ Run through scripts/make_sprites.py. Flat shapes from the shared palette, nothin
 SDL_image's rasteriser cannot draw (see svgkit).
 """
 
+import math
+
 import bg_pieces as p
 from svgkit import Svg
 
@@ -105,6 +107,12 @@ def build(folder):
     save(corkboard(True), "r15_corkboard_poster")
     save(poster_rolled(), "r15_poster_rolled")
     save(poster_big(), "r15_poster")
+    save(lantern(False), "r16_lantern_off")
+    save(lantern(True), "r16_lantern_on")
+    for kind in ("circle", "triangle", "square", "diamond"):
+        save(shape_badge(kind), "r16_badge_" + kind)
+    save(log_book(False), "r16_log")
+    save(log_book(True), "r16_log_page")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -233,6 +241,69 @@ def poster_big():
     for x, y in ((40, 20), (372, 20), (40, 530), (372, 530)):
         s.circle(x, y, 8, fill="sun", stroke="ink", width=3)
     return s
+
+
+# ---- room 16: the keeper's lanterns and his log --------------------------------------------------
+
+
+def lantern(lit):
+    """A ship's lantern: dark glass when out; lit, bright glass inside a ring of rays so that
+    every blink reads at a glance."""
+    s = Svg(220, 280)
+    if lit:
+        s.circle(110, 140, 104, fill="light", opacity=0.55)
+        for i in range(12):
+            a = math.radians(i * 30)
+            s.line(110 + 80 * math.cos(a), 140 + 80 * math.sin(a), 110 + 104 * math.cos(a),
+                   140 + 104 * math.sin(a), stroke="sun", width=8)
+    s.rect(86, 18, 48, 22, rx=8, fill="grey_dark", stroke="ink", width=5)
+    s.path("M60 60 L160 60 L150 44 L70 44 Z", fill="grey_dark", stroke="ink", width=5)
+    s.rect(64, 60, 92, 150, rx=10, fill="sun" if lit else "sky_dark", stroke="ink", width=5)
+    if lit:
+        s.ellipse(110, 132, 22, 40, fill="white")
+    for x in (88, 132):
+        s.line(x, 62, x, 208, stroke="ink", width=4)
+    s.rect(52, 210, 116, 36, rx=10, fill="grey_dark", stroke="ink", width=5)
+    return s
+
+
+def shape_badge(kind):
+    """A round brass badge with a shape on it: the second cue beside a lantern's place."""
+    s = Svg(100, 100)
+    s.circle(50, 50, 44, fill="cream", stroke="ink", width=5)
+    if kind == "circle":
+        s.circle(50, 50, 22, fill="ink")
+    elif kind == "triangle":
+        s.poly([50, 24, 76, 70, 24, 70], fill="ink")
+    elif kind == "square":
+        s.rect(29, 29, 42, 42, rx=3, fill="ink")
+    else:  # diamond
+        s.poly([50, 22, 76, 50, 50, 78, 24, 50], fill="ink")
+    return s
+
+
+def log_book(open_page):
+    """The keeper's log: shut on the barrel, or open at the page that lists the lanterns by
+    their badges, top to bottom."""
+    if not open_page:
+        s = Svg(240, 120)
+        s.rect(10, 20, 220, 84, rx=10, fill="teal_dark", stroke="ink", width=5)
+        s.rect(20, 96, 200, 14, rx=4, fill="paper", stroke="ink", width=4)
+        s.rect(104, 20, 32, 84, fill="teal_deep")
+        return s
+    s = Svg(300, 400)
+    s.rect(8, 8, 284, 384, rx=12, fill="teal_dark", stroke="ink", width=5)
+    s.rect(24, 22, 252, 356, rx=6, fill="paper", stroke="ink", width=4)
+    for y in (110, 190, 270):
+        s.line(44, y, 256, y, stroke="sand", width=4)
+    return s
+
+
+def lighthouse(r):  # 16: the keeper's lanterns; his log lies on the barrel
+    p.wall_waves(r, step=120)
+    p.floor_planks(r)
+    p.porthole(r, 920, 1000)
+    p.barrel(r, 150)
 
 
 def stone_room(r):  # 12: the draught from behind the crate

@@ -136,14 +136,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.pendant(r, 540, drop=140, colour="coral")
 
 
-def lighthouse(r):  # 16: four blinking lamps
-    p.wall_waves(r, step=120)
-    p.floor_planks(r)
-    p.porthole(r, 160, 440)
-    p.porthole(r, 920, 440)
-    p.barrel(r, 930)
-
-
 def boiler_room(r):  # 17: the thermostat
     p.wall_plates(r)
     p.floor_tiles(r)
@@ -358,7 +350,7 @@ ROOMS = [
     ("plum", "wood_dark", puppet_theatre),
     ("sun", "sky", kitchen),
     ("teal", "teal_dark", radio_room),
-    ("sky", "wood", lighthouse),
+    ("sky", "wood", rooms_11_21.lighthouse),
     ("coral", "grey", boiler_room),
     ("teal", "grey", control_room),
     ("sky", "sand", utility_room),
