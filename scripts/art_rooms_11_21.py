@@ -312,3 +312,10 @@ def stone_room(r):  # 12: the draught from behind the crate
     sconce_in_draught(r, 140, 560)
     p.sconce(r, 940, 560)
     p.barrel(r, 950)
+
+
+# Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
+BACKGROUNDS = {
+    12: ("grey", "grey_dark", stone_room),
+    16: ("sky", "wood", lighthouse),
+}
