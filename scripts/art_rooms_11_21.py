@@ -113,6 +113,12 @@ def build(folder):
         save(shape_badge(kind), "r16_badge_" + kind)
     save(log_book(False), "r16_log")
     save(log_book(True), "r16_log_page")
+    save(boiler(), "r17_boiler")
+    save(knob(), "r17_knob")
+    save(knob_ring(), "r17_knob_ring")
+    for n in range(1, 5):
+        save(dots(n), "r17_dots_%d" % n)
+    save(toolbox(), "r17_toolbox")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -306,6 +312,79 @@ def lighthouse(r):  # 16: the keeper's lanterns; his log lies on the barrel
     p.barrel(r, 150)
 
 
+# ---- room 17: the boiler and its four knobs -----------------------------------------------------
+
+
+def boiler():
+    """A standing boiler: a round-topped tank with a pressure gauge, a fire window glowing at its
+    foot, feet on the floor and its flue going up."""
+    s = Svg(280, 700)
+    s.rect(116, 0, 48, 120, fill="grey_dark", stroke="ink", width=5)
+    s.rect(20, 100, 240, 560, rx=110, fill="teal", stroke="ink", width=6)
+    s.rect(20, 300, 240, 16, fill="teal_dark")
+    s.rect(20, 470, 240, 16, fill="teal_dark")
+    s.circle(140, 220, 52, fill="cream", stroke="ink", width=6)
+    for i in range(7):
+        a = math.radians(150 + i * 40)
+        s.line(140 + 38 * math.cos(a), 220 + 38 * math.sin(a), 140 + 46 * math.cos(a), 220 + 46 * math.sin(a),
+               stroke="ink", width=4)
+    s.line(140, 220, 170, 196, stroke="coral_dark", width=7)
+    s.circle(140, 220, 8, fill="ink")
+    s.rect(70, 520, 140, 100, rx=18, fill="ink")
+    s.path("M95 610 C90 570 120 560 115 530 C140 555 130 575 140 590 C150 565 170 560 165 540 C190 570 185 600 180 610 Z",
+           fill="sun")
+    s.path("M120 610 C118 590 135 585 140 570 C150 590 160 595 158 610 Z", fill="light")
+    for x in (44, 204):
+        s.rect(x, 650, 32, 46, rx=6, fill="grey_dark", stroke="ink", width=5)
+    return s
+
+
+def knob():
+    """A boiler knob seen from the front: a ridged grip with a white pointer to the top."""
+    s = Svg(160, 160)
+    s.circle(80, 80, 70, fill="grey_deep", stroke="ink", width=6)
+    s.rect(64, 14, 32, 132, rx=14, fill="grey_dark", stroke="ink", width=5)
+    s.poly([80, 12, 94, 44, 66, 44], fill="white", stroke="ink", width=4)
+    return s
+
+
+def knob_ring():
+    """The plate behind a knob: eight positions, the top one marked larger."""
+    s = Svg(200, 200)
+    s.circle(100, 100, 94, fill="cream", stroke="ink", width=5)
+    for i in range(8):
+        a = math.radians(-90 + i * 45)
+        r = 9 if i == 0 else 6
+        s.circle(100 + 82 * math.cos(a), 100 + 82 * math.sin(a), r, fill="ink")
+    return s
+
+
+def dots(n):
+    """One to four dots in a row: the number plate under a knob and beside a setting."""
+    s = Svg(120, 40)
+    x0 = 60 - (n - 1) * 14
+    for i in range(n):
+        s.circle(x0 + i * 28, 20, 10, fill="ink")
+    return s
+
+
+def toolbox():
+    """The repairman's red toolbox with its handle up."""
+    s = Svg(260, 170)
+    s.path("M80 54 L80 18 L180 18 L180 54", stroke="ink", width=12)
+    s.path("M80 54 L80 18 L180 18 L180 54", stroke="grey", width=5)
+    s.rect(10, 50, 240, 112, rx=12, fill="coral", stroke="ink", width=5)
+    s.rect(10, 50, 240, 30, rx=10, fill="coral_dark", stroke="ink", width=5)
+    s.rect(112, 72, 36, 24, rx=5, fill="sun", stroke="ink", width=4)
+    return s
+
+
+def boiler_room(r):  # 17: the boiler and its knobs are drawn as puzzle objects
+    p.wall_plates(r)
+    p.floor_tiles(r)
+    p.pipes(r, 220, "coral_dark")
+
+
 def stone_room(r):  # 12: the draught from behind the crate
     p.wall_bricks(r, bw=220, bh=120)
     p.floor_stone(r)
@@ -318,4 +397,5 @@ def stone_room(r):  # 12: the draught from behind the crate
 BACKGROUNDS = {
     12: ("grey", "grey_dark", stone_room),
     16: ("sky", "wood", lighthouse),
+    17: ("coral", "grey", boiler_room),
 }

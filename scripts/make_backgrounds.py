@@ -50,14 +50,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.pendant(r, 540, drop=140, colour="coral")
 
 
-def boiler_room(r):  # 17: the thermostat
-    p.wall_plates(r)
-    p.floor_tiles(r)
-    p.pipes(r, 220, "coral_dark")
-    p.boiler(r, 20)
-    p.radiator(r, 820)
-
-
 def control_room(r):  # 18: nine switches (no windows here)
     p.wall_grid(r, step=240, width=14)
     p.floor_tiles(r, 100)
@@ -247,7 +239,6 @@ ROOMS = {
     13: ("plum", "wood_dark", puppet_theatre),
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
-    17: ("coral", "grey", boiler_room),
     18: ("teal", "grey", control_room),
     19: ("sky", "sand", utility_room),
     20: ("grey_dark", "grey_dark", cave),

@@ -90,28 +90,6 @@ def dial_knob():
     return s
 
 
-def thermostat():
-    s = Svg(320, 440)
-    s.rect(8, 8, 304, 424, rx=40, fill="cream", stroke="ink", width=6)
-    s.rect(40, 40, 240, 100, rx=16, fill="teal_dark", stroke="ink", width=4)
-    s.circle(160, 290, 100, fill="sand", stroke="ink", width=4)
-    for k in range(-5, 6):
-        x0, y0 = polar(160, 290, 84, k * 24)
-        x1, y1 = polar(160, 290, 96, k * 24)
-        s.line(x0, y0, x1, y1, width=4)
-    return s
-
-
-def poster():
-    s = Svg(420, 560)
-    s.rect(14, 20, 392, 532, rx=6, fill="caramel", opacity=0.4)
-    s.rect(10, 10, 392, 532, rx=6, fill="paper", stroke="ink", width=5)
-    s.rect(40, 40, 332, 60, rx=10, fill="coral")
-    for x, y in ((40, 20), (372, 20), (40, 530), (372, 530)):
-        s.circle(x, y, 8, fill="sun", stroke="ink", width=3)
-    return s
-
-
 # ---- lights, tiles, switches ----------------------------------------------------------------
 
 
@@ -720,8 +698,6 @@ def build(folder):
     save(clock_hand(84, 7, "coral_dark"), "clock_hand_minute")
     save(dial_face(), "dial_face")
     save(dial_knob(), "dial_knob")
-    save(thermostat(), "thermostat")
-    save(poster(), "poster")
     save(lamp(True), "lamp_on")
     save(lamp(False), "lamp_off")
     save(light_tile(True), "light_tile_on")
