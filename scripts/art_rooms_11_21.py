@@ -119,6 +119,12 @@ def build(folder):
     for n in range(1, 5):
         save(dots(n), "r17_dots_%d" % n)
     save(toolbox(), "r17_toolbox")
+    save(toggle_switch(True), "r18_switch_up")
+    save(toggle_switch(False), "r18_switch_down")
+    save(fuse_box(False), "r18_fuse_box")
+    save(fuse_box(True), "r18_fuse_box_full")
+    save(fuse(), "r18_fuse")
+    save(box_cover(), "r18_box_cover")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -376,6 +382,63 @@ def toolbox():
     s.rect(10, 50, 240, 112, rx=12, fill="coral", stroke="ink", width=5)
     s.rect(10, 50, 240, 30, rx=10, fill="coral_dark", stroke="ink", width=5)
     s.rect(112, 72, 36, 24, rx=5, fill="sun", stroke="ink", width=4)
+    return s
+
+
+# ---- room 18: the switch box and its fuse --------------------------------------------------------
+
+
+def toggle_switch(up):
+    """A toggle switch on a square plate: the lever up (a light knob at the top) or down (a dark
+    knob at the bottom), so its position reads without its colour."""
+    s = Svg(140, 140)
+    s.rect(8, 8, 124, 124, rx=16, fill="cream", stroke="ink", width=5)
+    s.rect(52, 30, 36, 80, rx=18, fill="grey_dark", stroke="ink", width=4)
+    if up:
+        s.line(70, 70, 70, 34, stroke="ink", width=14)
+        s.circle(70, 32, 17, fill="sun", stroke="ink", width=5)
+    else:
+        s.line(70, 70, 70, 106, stroke="ink", width=14)
+        s.circle(70, 108, 17, fill="grey_deep", stroke="ink", width=5)
+    return s
+
+
+def fuse_box(full):
+    """The small fuse box on the wall: an empty holder, or the fuse in its clips."""
+    s = Svg(200, 260)
+    s.rect(10, 10, 180, 240, rx=16, fill="grey", stroke="ink", width=5)
+    s.rect(40, 40, 120, 180, rx=10, fill="grey_dark", stroke="ink", width=4)
+    for y in (64, 196):
+        s.rect(74, y - 10, 52, 20, rx=4, fill="sun_dark", stroke="ink", width=4)
+    if full:
+        _fuse(s, 100, 130)
+    s.poly([108, 222, 92, 240, 102, 240, 92, 256, 112, 234, 102, 234], fill="sun")
+    return s
+
+
+def _fuse(s, cx, cy):
+    s.rect(cx - 22, cy - 70, 44, 140, rx=10, fill="cream", stroke="ink", width=5)
+    s.rect(cx - 26, cy - 70, 52, 26, rx=6, fill="sun_dark", stroke="ink", width=4)
+    s.rect(cx - 26, cy + 44, 52, 26, rx=6, fill="sun_dark", stroke="ink", width=4)
+    s.line(cx, cy - 40, cx, cy + 40, stroke="coral_dark", width=5)
+
+
+def fuse():
+    s = Svg(80, 170)
+    _fuse(s, 40, 85)
+    return s
+
+
+def box_cover():
+    """The switch box's locked cover, with a warning flash: no power behind it."""
+    s = Svg(480, 440)
+    s.rect(8, 8, 464, 424, rx=24, fill="grey", stroke="ink", width=6)
+    s.rect(34, 34, 412, 372, rx=16, fill="grey_dark")
+    for x in range(40, 440, 60):
+        s.poly([x, 380, x + 30, 380, x + 60, 406, x + 30, 406], fill="sun")
+    s.poly([252, 110, 196, 236, 240, 236, 222, 330, 290, 196, 246, 196, 270, 110], fill="sun", stroke="ink", width=5)
+    for x, y in ((40, 40), (440, 40), (40, 400), (440, 400)):
+        s.circle(x, y, 9, fill="grey_deep")
     return s
 
 

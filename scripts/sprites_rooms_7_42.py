@@ -123,16 +123,6 @@ def light_tile(on):
     return s
 
 
-def toggle_switch(on):
-    s = Svg(130, 200)
-    s.rect(8, 8, 114, 184, rx=24, fill="cream", stroke="ink", width=5)
-    s.rect(38, 36, 54, 128, rx=27, fill="grey_dark", stroke="ink", width=4)
-    y = 66 if on else 134
-    s.circle(65, y, 30, fill="sage" if on else "coral", stroke="ink", width=5)
-    s.circle(56, y - 9, 7, fill="cream", opacity=0.6)
-    return s
-
-
 def window_frame():
     """A 3 x 3 window whose panes are left open so lit or dark panes can sit behind it."""
     s = Svg(440, 500)
@@ -702,8 +692,6 @@ def build(folder):
     save(lamp(False), "lamp_off")
     save(light_tile(True), "light_tile_on")
     save(light_tile(False), "light_tile_off")
-    save(toggle_switch(True), "switch_on")
-    save(toggle_switch(False), "switch_off")
     save(window_frame(), "window_panes")
     save(pane(True), "pane_lit")
     save(pane(False), "pane_dark")
