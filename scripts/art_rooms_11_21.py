@@ -109,7 +109,7 @@ def build(folder):
     save(poster_big(), "r15_poster")
     save(lantern(False), "r16_lantern_off")
     save(lantern(True), "r16_lantern_on")
-    for kind in ("circle", "triangle", "square", "diamond"):
+    for kind in ("circle", "triangle", "square", "diamond", "cross", "ring", "blank"):
         save(shape_badge(kind), "r16_badge_" + kind)
     save(log_book(False), "r16_log")
     save(log_book(True), "r16_log_page")
@@ -125,6 +125,7 @@ def build(folder):
     save(fuse_box(True), "r18_fuse_box_full")
     save(fuse(), "r18_fuse")
     save(box_cover(), "r18_box_cover")
+    save(screw_pad(), "r19_screw")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -289,8 +290,13 @@ def shape_badge(kind):
         s.poly([50, 24, 76, 70, 24, 70], fill="ink")
     elif kind == "square":
         s.rect(29, 29, 42, 42, rx=3, fill="ink")
-    else:  # diamond
+    elif kind == "diamond":
         s.poly([50, 22, 76, 50, 50, 78, 24, 50], fill="ink")
+    elif kind == "cross":
+        s.rect(42, 22, 16, 56, rx=3, fill="ink")
+        s.rect(22, 42, 56, 16, rx=3, fill="ink")
+    elif kind == "ring":
+        s.circle(50, 50, 20, stroke="ink", width=10)
     return s
 
 
@@ -442,6 +448,25 @@ def box_cover():
     return s
 
 
+# ---- room 19: the vent and its shape lock ------------------------------------------------------
+
+
+def screw_pad():
+    """A screw head in the middle of a clear square: the square is the finger's target."""
+    s = Svg(136, 136)
+    s.circle(68, 68, 28, fill="grey", stroke="ink", width=5)
+    s.line(52, 52, 84, 84, stroke="ink", width=6)
+    s.line(84, 52, 52, 84, stroke="ink", width=6)
+    return s
+
+
+def utility_room(r):  # 19: the vent cover and the shape lock
+    p.wall_tiles(r, 130)
+    p.floor_tiles(r, 130)
+    p.pipes(r, 160, "grey")
+    p.washer(r, 20)
+
+
 def boiler_room(r):  # 17: the boiler and its knobs are drawn as puzzle objects
     p.wall_plates(r)
     p.floor_tiles(r)
@@ -461,4 +486,5 @@ BACKGROUNDS = {
     12: ("grey", "grey_dark", stone_room),
     16: ("sky", "wood", lighthouse),
     17: ("coral", "grey", boiler_room),
+    19: ("sky", "sand", utility_room),
 }

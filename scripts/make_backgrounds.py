@@ -58,14 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def utility_room(r):  # 19: the vent cover
-    p.wall_tiles(r, 130)
-    p.floor_tiles(r, 130)
-    p.pipes(r, 160, "grey")
-    p.washer(r, 20)
-    p.cabinet(r, 860, w=200, h=420, colour="sage", doors=1)
-
-
 def cave(r):  # 20: the torch finds the digits; kept dark and bare
     p.wall_bricks(r, bw=260, bh=150)
     p.floor_stone(r)
@@ -240,7 +232,6 @@ ROOMS = {
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
     18: ("teal", "grey", control_room),
-    19: ("sky", "sand", utility_room),
     20: ("grey_dark", "grey_dark", cave),
     21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),

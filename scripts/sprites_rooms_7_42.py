@@ -160,14 +160,6 @@ def light_switch(on):
 # ---- room 19: vent and screws --------------------------------------------------------------
 
 
-def screw():
-    s = Svg(70, 70)
-    s.circle(35, 35, 28, fill="grey", stroke="ink", width=5)
-    s.path("M22 35 L48 35 M35 22 L35 48", stroke="ink", width=6)
-    s.path("M18 26 A20 20 0 0 1 30 14", stroke="cream", width=4, opacity=0.6)
-    return s
-
-
 def vent(opened):
     s = Svg(420, 320)
     if opened:
@@ -697,7 +689,6 @@ def build(folder):
     save(pane(False), "pane_dark")
     save(light_switch(True), "light_switch_on")
     save(light_switch(False), "light_switch_off")
-    save(screw(), "screw")
     save(vent(False), "vent_cover")
     save(vent(True), "vent_open")
     save(torch(), "torch")
