@@ -126,6 +126,7 @@ def build(folder):
     save(fuse(), "r18_fuse")
     save(box_cover(), "r18_box_cover")
     save(screw_pad(), "r19_screw")
+    save(dead_bulb(), "r20_bulb_dead")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -460,6 +461,26 @@ def screw_pad():
     return s
 
 
+# ---- room 20: the dark cellar ---------------------------------------------------------------------
+
+
+def dead_bulb():
+    """A bare bulb hanging from its cord, burnt out: grey glass, a broken filament."""
+    s = Svg(120, 420)
+    s.line(60, 0, 60, 250, stroke="ink", width=6)
+    s.rect(40, 240, 40, 50, rx=6, fill="grey_dark", stroke="ink", width=5)
+    s.circle(60, 340, 52, fill="grey", stroke="ink", width=5)
+    s.path("M44 320 L52 340 L60 322", stroke="grey_deep", width=4)
+    s.path("M66 330 L72 342 L78 322", stroke="grey_deep", width=4)
+    return s
+
+
+def cave(r):  # 20: the torch finds the digits; no light but the torch's
+    p.wall_bricks(r, bw=260, bh=150)
+    p.floor_stone(r)
+    r.rect(0, 0, p.W, p.FLOOR_Y, "ink", opacity=0.6)
+
+
 def utility_room(r):  # 19: the vent cover and the shape lock
     p.wall_tiles(r, 130)
     p.floor_tiles(r, 130)
@@ -487,4 +508,5 @@ BACKGROUNDS = {
     16: ("sky", "wood", lighthouse),
     17: ("coral", "grey", boiler_room),
     19: ("sky", "sand", utility_room),
+    20: ("ink", "grey_dark", cave),
 }

@@ -58,12 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def cave(r):  # 20: the torch finds the digits; kept dark and bare
-    p.wall_bricks(r, bw=260, bh=150)
-    p.floor_stone(r)
-    p.sconce(r, 120, 620)
-
-
 def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
     p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
     p.floor_checker(r)
@@ -232,7 +226,6 @@ ROOMS = {
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
     18: ("teal", "grey", control_room),
-    20: ("grey_dark", "grey_dark", cave),
     21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),
     23: ("sand", "sun_dark", explorers_study),
