@@ -42,9 +42,7 @@ const std::vector<Repeat> kFixedByCode = {
 
 // Repeats in rooms not yet reworked. Whoever reworks a room removes its entry; an entry that
 // no longer repeats fails the test, so the list only shrinks.
-const std::vector<Repeat> kNotYetReworked = {
-    {19, "wheels", "rooms 19 and 20 (issue 14)"},
-};
+const std::vector<Repeat> kNotYetReworked = {};
 const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {};
 
 json readJson(const std::filesystem::path& file) {
