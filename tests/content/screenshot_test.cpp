@@ -229,6 +229,12 @@ const std::vector<RoomShot> kRoomShots = {
       {"the map's paper", 0, 450, 0xf6e7cf},
       {"the map's frame", -145, 330, 0x4a3328},
       {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
+    {24,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the tapestry's cloth", -300, 130, 0xb592be},
+      {"the woven leaf", -440, 250, 0xa8c49a},
+      {"the shutter over the symbol box", 350, 420, 0xd9a066},
+      {"the padlock", 340, 50, 0xf4c25b}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
