@@ -10,6 +10,7 @@
 #include "game/objects/items.h"
 #include "game/objects/level4.h"
 #include "game/objects/level9.h"
+#include "game/play/ending.h"
 #include "game/play/game_manager.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
@@ -22,6 +23,7 @@ void registerClasses(rt::Registry& registry) {
     // One line per game class, in subsystem order.
     registry.add<LevelHandler>("LevelHandler");
     registry.add<GameManager>("GameManager");
+    registry.add<Ending>("Ending");
     registry.add<MusicManager>("MusicManager");
     registry.add<SoundManager>("SoundManager");
     registry.add<Menu>("Menu");

@@ -1,7 +1,7 @@
 """Puzzle objects of rooms 7 to 42: buttons, clock faces and dials, lights and switches, the
 vent and its screws, torch, magnifier and stamps, map, tapestry symbols, cards, bird and window,
 light switch, photo frame, glass and tap, balloons and pin, bonsai, jugs, clock tower, battery,
-guess markers and the finale's trophy.
+and guess markers.
 
 Things that turn (clock hands, dial pointers) are drawn in the same square box as the face
 they sit on, pointing straight up, so rotating the node about its centre turns them correctly.
@@ -623,24 +623,7 @@ def peg(face, dark):
     return s
 
 
-# ---- room 42: finale -------------------------------------------------------------------------
-
-
-def trophy():
-    s = Svg(300, 360)
-    for d in ("M70 64 C4 60 10 170 110 184", "M230 64 C296 60 290 170 190 184"):
-        s.path(d, stroke="ink", width=18)
-        s.path(d, stroke="sun", width=9)
-    s.path("M56 40 L244 40 C244 150 200 210 150 214 C100 210 56 150 56 40 Z", fill="sun", stroke="ink", width=6)
-    s.rect(130, 212, 40, 56, fill="sun_dark", stroke="ink", width=5)
-    s.rect(80, 264, 140, 30, rx=8, fill="sun_dark", stroke="ink", width=5)
-    s.rect(60, 292, 180, 54, rx=10, fill="wood", stroke="ink", width=5)
-    s.poly(star_points(150, 112, 40, 18), fill="light", stroke="ink", width=4)
-    s.path("M84 64 C84 110 96 140 112 162", stroke="cream", width=9, opacity=0.6)
-    return s
-
-
-# ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels; torn note ----------------------------
+# ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels ------------------------------------
 
 
 def wheel_window():
@@ -651,14 +634,6 @@ def wheel_window():
     for y in (26, 42, 190, 206):
         s.rect(24, y, 102, 8, rx=4, fill="grey_dark")
     s.rect(20, 60, 110, 120, rx=14, fill="cream", stroke="ink", width=5)
-    return s
-
-
-def torn_note():
-    s = Svg(420, 300)
-    edge = "L380 286 L350 270 L320 290 L290 268 L260 288 L230 266 L200 290 L170 268 L140 288 L110 266 L80 290 L50 270 L24 286"
-    s.path("M20 20 L400 14 L404 260 " + edge + " Z", fill="paper", stroke="ink", width=5)
-    s.rect(170, 4, 90, 34, fill="sun", opacity=0.6)
     return s
 
 
@@ -803,9 +778,7 @@ def build(folder):
     save(peg("sage", "sage_dark"), "peg_green")
     save(peg("sun", "sun_dark"), "peg_yellow")
     save(peg("grey", "grey_dark"), "peg_grey")
-    save(trophy(), "trophy")
     save(wheel_window(), "wheel_window")
-    save(torn_note(), "torn_note")
     save(cracked_wall(False), "cracked_wall")
     save(cracked_wall(True), "cracked_wall_open")
     for kind in ("cat", "rabbit", "fish"):

@@ -186,15 +186,15 @@ struct RoomShot {
 const std::vector<RoomShot> kRoomShots = {
     {2,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the red book over the lock's first window", -156, 400, 0xee8b6a},
+      {"the yellow book over the lock's first window", -150, 388, 0xf4c25b},
       {"the lock's brass face between its windows", -100, 250, 0xf4c25b},
       {"an empty window of the lock", -88, 258, 0xfff6e6},
       {"a red book on the top left shelf", -505, 480, 0xee8b6a}}},
     {3,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the riddle's note", -150, 510, 0xf6e7cf},
-      {"the letter lock between two windows", -126, 204, 0x6fafa8},
-      {"an empty window of the letter lock", -168, 204, 0xfff6e6}}},
+      {"the wheel lock's face", -258, 230, 0x6fafa8},
+      {"the square over the first wheel", -175, 464, 0xfff6e6},
+      {"the tray", 0, -700, 0xb9784a}}},
     {4,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the lamp, not lit", 0, 228, 0xfff6e6},
@@ -248,6 +248,28 @@ TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
         EXPECT_GT(shot.coloursIn(740, 620), 8u) << "the clue is written on its card";
         expectTextsDrawable(shot);
     }
+}
+
+TEST_P(Screens, EndingShowsTheWayOutOpenAndTheRecord) {
+    std::vector<std::string> script{
+        "setpref LevelLock 42", "setpref Int3 1", "press Play", "wait 1.2", "press 42", "wait 0.5"};
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room42.txt");
+    bool inRoom = false;
+    for (std::string line; std::getline(solution, line);) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("node", 0) != 0) script.push_back(line);
+    }
+    script.push_back("wait 6");
+    Shot shot(GetParam(), script);
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"the sky through the open way out, no leaf", 0, 700, 0x9cc3de},
+                      {"the rising sun", 0, 480, 0xf4c25b},
+                      {"the floor beside the card", -520, 60, 0xb9784a},
+                      {"the record's card", -440, -300, 0xfff6e6},
+                      {"the way on to the menu", 205, -640, 0xee8b6a}});
+    EXPECT_GT(shot.coloursIn(100, 40), 8u) << "the title is written";
+    EXPECT_GT(shot.coloursIn(-90, -320), 8u) << "the record's three lines are written";
+    expectTextsDrawable(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),

@@ -1,0 +1,259 @@
+"""Pictures of rooms 33 to 42 and of the ending (content/sprites/ending/).
+
+The ending is seen through the last door: a wall with the door's big frame, two leaves that
+slide away into it, the morning outside (sky, sun, hills and the path home) and the light that
+spills onto the floor once the leaves have gone.
+"""
+
+import math
+
+import bg_pieces as p
+from svgkit import Svg
+
+# The opening of the ending's frame, shared by the frame, the view and the two leaves.
+OPEN_W, OPEN_H = 560, 680
+FRAME_W, FRAME_H = 640, 720
+
+
+def ending_wall():
+    s = Svg(1080, 1920)
+    s.rect(0, 0, 1080, 1920, fill="paper")
+    for x in range(60, 1080, 120):
+        s.rect(x, 0, 36, 760, fill="sand", opacity=0.35)
+    # Skirting and the floor boards, from the door's sill (y 760) down.
+    s.rect(0, 736, 1080, 30, fill="caramel", stroke="ink", width=4)
+    s.rect(0, 764, 1080, 1156, fill="wood")
+    for y in range(840, 1920, 110):
+        s.line(0, y, 1080, y, stroke="wood_dark", width=4, opacity=0.5)
+    for i, y in enumerate(range(764, 1920, 110)):
+        for x in range(160 + (i % 2) * 180, 1080, 360):
+            s.line(x, y, x, y + 110, stroke="wood_dark", width=4, opacity=0.5)
+    return s
+
+
+def ending_view():
+    s = Svg(OPEN_W, OPEN_H)
+    bands = ["sky_dark", "sky", "#b8d5e8", "light"]
+    for i, name in enumerate(bands):
+        s.rect(0, i * 95, OPEN_W, 100, fill=name)
+    s.rect(0, 380, OPEN_W, 300, fill="light")
+    # The sun rising over the hills, with its rays.
+    s.circle(280, 400, 120, fill="light", stroke="sun", width=10, opacity=0.8)
+    s.circle(280, 400, 82, fill="sun", stroke="sun_dark", width=5)
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        s.line(280 + 140 * math.cos(a), 400 - 140 * math.sin(a), 280 + 190 * math.cos(a),
+               400 - 190 * math.sin(a), stroke="sun", width=10)
+    # Two birds.
+    s.path("M110 170 Q125 155 140 170 Q155 155 170 170", stroke="ink", width=5)
+    s.path("M380 120 Q392 108 404 120 Q416 108 428 120", stroke="ink", width=5)
+    # Hills, far to near.
+    s.path("M0 440 Q140 360 280 430 Q420 370 560 430 V680 H0 Z", fill="sage", stroke="ink", width=5)
+    s.path("M0 520 Q180 450 330 510 Q460 470 560 500 V680 H0 Z", fill="sage_dark", stroke="ink", width=5)
+    # The path home, from the sill to the horizon.
+    s.path("M190 680 Q250 600 300 560 Q330 530 290 500 L300 500 Q350 530 330 565 Q310 610 380 680 Z",
+           fill="sand", stroke="ink", width=5)
+    # Trees by the path.
+    for x, y, r in [(90, 560, 46), (470, 575, 52), (420, 500, 30)]:
+        s.rect(x - 7, y, 14, r + 20, fill="wood_dark", stroke="ink", width=4)
+        s.circle(x, y, r, fill="sage", stroke="ink", width=5)
+    return s
+
+
+def ending_leaf(right):
+    """One leaf of the double door; the hinge is on the outer edge."""
+    w = OPEN_W // 2
+    s = Svg(w, OPEN_H)
+    s.rect(3, 3, w - 6, OPEN_H - 6, rx=4, fill="coral", stroke="ink", width=6)
+    for top in (50, 360):
+        s.rect(40, top, w - 80, 270, rx=14, fill="coral_dark", stroke="ink", width=4, opacity=0.9)
+        s.rect(52, top + 12, w - 104, 246, rx=10, fill="coral")
+    knob_x = 36 if right else w - 36
+    s.rect(knob_x - 16, 300, 32, 92, rx=16, fill="sun_dark", stroke="ink", width=4)
+    s.circle(knob_x, 326, 14, fill="sun", stroke="ink", width=4)
+    return s
+
+
+def ending_frame():
+    s = Svg(FRAME_W, FRAME_H)
+    side = (FRAME_W - OPEN_W) // 2
+    outer = "M0 %d V24 A24 24 0 0 1 24 0 H%d A24 24 0 0 1 %d 24 V%d Z" % (FRAME_H, FRAME_W - 24, FRAME_W, FRAME_H)
+    inner = "M%d %d V%d H%d V%d Z" % (side, FRAME_H, FRAME_H - OPEN_H, FRAME_W - side, FRAME_H)
+    s.path(outer + " " + inner, fill="cream", stroke="ink", width=6, extra='fill-rule="evenodd"')
+    s.path("M%d %d V%d H%d V%d" % (side, FRAME_H, FRAME_H - OPEN_H, FRAME_W - side, FRAME_H), stroke="sand",
+           width=8)
+    # The plaque that carries the door's number.
+    s.rect(FRAME_W / 2 - 70, 2, 140, 40, rx=14, fill="sun", stroke="ink", width=4)
+    return s
+
+
+def ending_spill():
+    """The light from the open way out, lying on the floor in front of the door."""
+    s = Svg(760, 180)
+    s.path("M100 0 H660 L760 180 H0 Z", fill="light", opacity=0.8)
+    s.path("M190 0 H570 L620 180 H140 Z", fill="white", opacity=0.35)
+    return s
+
+
+def build_ending(folder):
+    pictures = {
+        "ending_wall": ending_wall(),
+        "ending_view": ending_view(),
+        "ending_leaf_left": ending_leaf(False),
+        "ending_leaf_right": ending_leaf(True),
+        "ending_frame": ending_frame(),
+        "ending_spill": ending_spill(),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 42, the map room
+#
+# Four keepsakes of the way here (a bird, a key, a lamp, a fish) are drawn the same in the
+# covered gallery, which gives each its number, and on the map in the chest, which shows where
+# each lies from the last door.
+
+
+def keepsake(s, kind, cx, cy, size):
+    """One keepsake, centred at (cx, cy), about `size` across."""
+    k = size / 100.0
+
+    def P(x, y):
+        return "%s %s" % (round(cx + x * k, 1), round(cy + y * k, 1))
+
+    if kind == "bird":
+        s.ellipse(cx, cy + 6 * k, 34 * k, 26 * k, fill="sky", stroke="ink", width=4)
+        s.circle(cx + 28 * k, cy - 18 * k, 16 * k, fill="sky", stroke="ink", width=4)
+        s.path("M%s L%s L%s Z" % (P(42, -22), P(56, -16), P(42, -12)), fill="sun", stroke="ink", width=3)
+        s.path("M%s Q%s %s" % (P(-10, 0), P(8, -24), P(18, 8)), fill="sky_dark", stroke="ink", width=4)
+        s.path("M%s L%s L%s Z" % (P(-32, 0), P(-50, -14), P(-48, 14)), fill="sky_dark", stroke="ink", width=4)
+        s.circle(cx + 32 * k, cy - 21 * k, 3 * k, fill="ink")
+        s.line(cx - 4 * k, cy + 30 * k, cx - 8 * k, cy + 44 * k, width=4)
+        s.line(cx + 10 * k, cy + 30 * k, cx + 12 * k, cy + 44 * k, width=4)
+    elif kind == "key":
+        s.circle(cx - 26 * k, cy, 22 * k, fill="sun", stroke="ink", width=4)
+        s.circle(cx - 26 * k, cy, 9 * k, fill="cream", stroke="ink", width=3)
+        s.rect(cx - 6 * k, cy - 7 * k, 54 * k, 14 * k, rx=4 * k, fill="sun", stroke="ink", width=4)
+        s.rect(cx + 28 * k, cy + 5 * k, 9 * k, 18 * k, fill="sun", stroke="ink", width=3)
+        s.rect(cx + 40 * k, cy + 5 * k, 9 * k, 13 * k, fill="sun", stroke="ink", width=3)
+    elif kind == "lamp":
+        s.path("M%s L%s L%s L%s Z" % (P(-30, -4), P(30, -4), P(20, -40), P(-20, -40)),
+               fill="coral", stroke="ink", width=4)
+        s.rect(cx - 5 * k, cy - 4 * k, 10 * k, 36 * k, fill="wood_dark", stroke="ink", width=3)
+        s.ellipse(cx, cy + 36 * k, 26 * k, 9 * k, fill="wood", stroke="ink", width=4)
+        s.ellipse(cx, cy + 4 * k, 14 * k, 7 * k, fill="light", opacity=0.9)
+    elif kind == "fish":
+        s.ellipse(cx - 4 * k, cy, 34 * k, 20 * k, fill="teal", stroke="ink", width=4)
+        s.path("M%s L%s L%s Z" % (P(28, 0), P(50, -18), P(50, 18)), fill="teal_dark", stroke="ink", width=4)
+        s.path("M%s Q%s %s" % (P(-4, -18), P(6, 0), P(-4, 18)), stroke="teal_dark", width=4)
+        s.circle(cx - 24 * k, cy - 5 * k, 4 * k, fill="ink")
+
+
+# The gallery's order (its numbers) and where each keepsake lies on the map, in eighths of a
+# turn clockwise from the map's north.
+GALLERY = ["lamp", "bird", "fish", "key"]
+ON_THE_MAP = {"bird": 1, "key": 3, "lamp": 4, "fish": 6}
+
+
+def r42_gallery():
+    """The frame of four keepsakes; the room puts a number plate under each."""
+    s = Svg(300, 380)
+    s.rect(4, 4, 292, 372, rx=14, fill="wood", stroke="ink", width=6)
+    s.rect(22, 22, 256, 336, rx=8, fill="paper", stroke="ink", width=4)
+    for i, kind in enumerate(GALLERY):
+        x = 85 + (i % 2) * 130
+        y = 95 + (i // 2) * 170
+        s.rect(x - 52, y - 52, 104, 104, rx=10, fill="cream", stroke="caramel", width=4)
+        keepsake(s, kind, x, y, 80)
+    return s
+
+
+def r42_sheet():
+    """The dust sheet hung over the gallery."""
+    s = Svg(320, 420)
+    s.path("M20 20 Q160 -4 300 20 L312 392 Q236 412 160 396 Q84 412 8 392 Z", fill="cream", stroke="ink", width=6)
+    for x in (80, 160, 240):
+        s.path("M%d 30 Q%d 200 %d 390" % (x, x - 18, x + 6), stroke="sand", width=8)
+    s.path("M20 20 Q160 -4 300 20", stroke="ink", width=6)
+    return s
+
+
+def r42_chest(opened):
+    """The sea chest: shut, or with its lid up and the rolled map inside."""
+    s = Svg(280, 300)
+    if opened:
+        # The lid stands open, tipped back, its inside towards the player.
+        s.path("M22 160 L44 16 Q140 0 236 16 L258 160 Z", fill="wood_dark", stroke="ink", width=6)
+        s.path("M44 148 L60 34 Q140 22 220 34 L236 148 Z", fill="wood", stroke="ink", width=4)
+    else:
+        s.path("M20 170 Q20 110 140 110 Q260 110 260 170 Z", fill="wood", stroke="ink", width=6)
+        s.line(20, 168, 260, 168, width=6)
+        s.rect(124, 150, 32, 40, rx=6, fill="sun", stroke="ink", width=4)
+    s.rect(20, 168, 240, 124, rx=10, fill="wood", stroke="ink", width=6)
+    if opened:
+        s.rect(32, 150, 216, 30, rx=6, fill="wood_dark", stroke="ink", width=4)
+    for x in (60, 220):
+        s.rect(x - 10, 168, 20, 124, fill="sun_dark", stroke="ink", width=4)
+    s.line(20, 230, 260, 230, stroke="wood_dark", width=5)
+    return s
+
+
+def r42_scroll():
+    s = Svg(200, 90)
+    s.rect(20, 18, 160, 54, rx=8, fill="paper", stroke="ink", width=5)
+    s.ellipse(20, 45, 14, 28, fill="sand", stroke="ink", width=5)
+    s.ellipse(180, 45, 14, 28, fill="sand", stroke="ink", width=5)
+    s.path("M60 30 Q100 50 140 34", stroke="coral_dark", width=4, extra='stroke-dasharray="8 8"')
+    return s
+
+
+def r42_map_view():
+    """The map, close up: the last door at the middle, a compass tip at the top as on the dials,
+    eight ways out and a keepsake at the end of four of them."""
+    s = Svg(800, 800)
+    s.path("M30 40 L770 24 L782 760 L22 776 Z", fill="paper", stroke="ink", width=6)
+    s.path("M60 70 L740 56 L750 730 L52 744 Z", stroke="caramel", width=4)
+    cx, cy, reach = 400, 410, 270
+    for eighth in range(8):
+        a = math.radians(eighth * 45)
+        x, y = cx + reach * math.sin(a), cy - reach * math.cos(a)
+        s.path("M%s %s L%s %s" % (cx + 70 * math.sin(a), cy - 70 * math.cos(a), round(x, 1), round(y, 1)),
+               stroke="coral_dark", width=6, extra='stroke-dasharray="14 14"')
+        s.circle(x, y, 10, fill="caramel", stroke="ink", width=3)
+    # The compass tip, the same as the dials' red mark.
+    s.path("M400 40 L422 84 L378 84 Z", fill="coral", stroke="ink", width=4)
+    # The last door at the middle.
+    s.rect(cx - 38, cy - 56, 76, 112, rx=6, fill="coral", stroke="ink", width=5)
+    s.circle(cx + 22, cy + 4, 6, fill="sun", stroke="ink", width=3)
+    for kind, eighth in ON_THE_MAP.items():
+        a = math.radians(eighth * 45)
+        x, y = cx + reach * math.sin(a), cy - reach * math.cos(a)
+        s.circle(x, y, 62, fill="cream", stroke="ink", width=4)
+        keepsake(s, kind, x, y, 86)
+    return s
+
+
+def build(folder):
+    pictures = {
+        "r42_gallery": r42_gallery(),
+        "r42_sheet": r42_sheet(),
+        "r42_chest": r42_chest(False),
+        "r42_chest_open": r42_chest(True),
+        "r42_scroll": r42_scroll(),
+        "r42_map_view": r42_map_view(),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def map_room(r):
+    """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
+    p.wall_waves(r)
+    p.wainscot(r, top=1080)
+    p.floor_planks(r)
+    p.sconce(r, 130, 880)
+
+
+# Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
+BACKGROUNDS = {
+    42: ("teal_dark", "wood", map_room),
+}
