@@ -235,6 +235,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the woven leaf", -440, 250, 0xa8c49a},
       {"the shutter over the symbol box", 350, 420, 0xd9a066},
       {"the padlock", 340, 50, 0xf4c25b}}},
+    {25,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dust sheet on the wall", -300, 300, 0xc9bfb4},
+      {"the trunk", -360, -400, 0xb9784a},
+      {"the plate of the code's slots", 285, 371, 0x4a3328}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
