@@ -19,11 +19,11 @@ def dust_sheet():
     return s
 
 
+# Picture name -> the function that draws it.
+PICTURES = {
+    "r25_dust_sheet": dust_sheet,
+}
+
+
 def build(folder):
-    names = []
-
-    def save(svg, name):
-        names.append(svg.save(folder, name))
-
-    save(dust_sheet(), "r25_dust_sheet")
-    return names
+    return [draw().save(folder, name) for name, draw in PICTURES.items()]
