@@ -240,6 +240,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the dust sheet on the wall", -300, 300, 0xc9bfb4},
       {"the trunk", -360, -400, 0xb9784a},
       {"the plate of the code's slots", 285, 371, 0x4a3328}}},
+    {26,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the score board's paper", 0, 490, 0xfff6e6},
+      {"a card's back at the top left", -480, 420, 0x6fafa8},
+      {"a card's back at the right", 480, 120, 0x6fafa8}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
