@@ -245,6 +245,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the score board's paper", 0, 490, 0xfff6e6},
       {"a card's back at the top left", -480, 420, 0x6fafa8},
       {"a card's back at the right", 480, 120, 0x6fafa8}}},
+    {27,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the seed tin on the floor", -450, -380, 0x6fafa8},
+      {"the padlock on the cage", -330, 85, 0xf4c25b},
+      {"the sky through the window", 385, 260, 0x9cc3de}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
