@@ -245,6 +245,36 @@ def build_room42(folder):
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
+# ---------------------------------------------------------------- room 41, the vault's week
+
+
+def r41_diary():
+    """The clerk's diary lying on its shelf, a ribbon hanging out."""
+    s = Svg(220, 150)
+    s.rect(14, 30, 196, 112, rx=10, fill="cream", stroke="ink", width=5)
+    s.rect(8, 20, 196, 112, rx=10, fill="plum", stroke="ink", width=6)
+    s.rect(28, 20, 18, 112, fill="plum_dark")
+    s.rect(100, 56, 80, 40, rx=6, fill="paper", stroke="ink", width=4)
+    s.path("M150 132 L150 148 L158 140 L166 148 L166 132", fill="coral", stroke="ink", width=3)
+    return s
+
+
+def r41_page():
+    """The diary's page, close up: ruled for five lines, its foot torn away."""
+    s = Svg(820, 1000)
+    torn = " ".join("L%d %d" % (x, 900 + (28 if (x // 60) % 2 else -10)) for x in range(780, 20, -60))
+    s.path("M30 30 L790 30 L790 900 %s L30 900 Z" % torn, fill="paper", stroke="ink", width=6)
+    s.line(130, 30, 130, 890, stroke="coral", width=4, opacity=0.6)
+    for y in range(230, 900, 130):
+        s.line(60, y, 760, y, stroke="sky", width=4)
+    return s
+
+
+def build_room41(folder):
+    pictures = {"r41_diary": r41_diary(), "r41_page": r41_page()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
 def map_room(r):
     """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
     p.wall_waves(r)

@@ -29,6 +29,7 @@ def main():
         "ending": art_rooms_33_42.build_ending,
         "objects": lambda folder: sprites_rooms_1_6.build(folder)
         + sprites_rooms_7_42.build(folder)
+        + art_rooms_33_42.build_room41(folder)
         + art_rooms_33_42.build_room42(folder),
     }
     for folder, build in groups.items():
