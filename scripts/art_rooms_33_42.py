@@ -275,9 +275,20 @@ def build_room41(folder):
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
+def build(folder):
+    """The room objects of this module's rooms; the names of the pictures written."""
+    return build_room41(folder) + build_room42(folder)
+
+
 def map_room(r):
     """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
     p.wall_waves(r)
     p.wainscot(r, top=1080)
     p.floor_planks(r)
     p.sconce(r, 130, 880)
+
+
+# Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
+BACKGROUNDS = {
+    42: ("teal_dark", "wood", map_room),
+}

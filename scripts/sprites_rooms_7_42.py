@@ -623,7 +623,7 @@ def peg(face, dark):
     return s
 
 
-# ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels; torn note ----------------------------
+# ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels ------------------------------------
 
 
 def wheel_window():
@@ -634,14 +634,6 @@ def wheel_window():
     for y in (26, 42, 190, 206):
         s.rect(24, y, 102, 8, rx=4, fill="grey_dark")
     s.rect(20, 60, 110, 120, rx=14, fill="cream", stroke="ink", width=5)
-    return s
-
-
-def torn_note():
-    s = Svg(420, 300)
-    edge = "L380 286 L350 270 L320 290 L290 268 L260 288 L230 266 L200 290 L170 268 L140 288 L110 266 L80 290 L50 270 L24 286"
-    s.path("M20 20 L400 14 L404 260 " + edge + " Z", fill="paper", stroke="ink", width=5)
-    s.rect(170, 4, 90, 34, fill="sun", opacity=0.6)
     return s
 
 
@@ -787,7 +779,6 @@ def build(folder):
     save(peg("sun", "sun_dark"), "peg_yellow")
     save(peg("grey", "grey_dark"), "peg_grey")
     save(wheel_window(), "wheel_window")
-    save(torn_note(), "torn_note")
     save(cracked_wall(False), "cracked_wall")
     save(cracked_wall(True), "cracked_wall_open")
     for kind in ("cat", "rabbit", "fish"):

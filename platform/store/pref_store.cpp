@@ -6,6 +6,7 @@
 
 #include "platform/store/move_aside.h"
 #include "platform/store/prefs_file.h"
+#include "platform/store/salvage.h"
 
 namespace rt {
 namespace {
@@ -32,6 +33,9 @@ PrefStore::~PrefStore() = default;
 void PrefStore::open() {
     std::error_code folderError;  // a folder that cannot be made shows up as a failed open below
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), folderError);
+    std::error_code sizeError;
+    if (fileExists(path_) && fs::file_size(path_, sizeError) == 0 && !sizeError)
+        log(path_.string() + " is empty (made but never written); starting a new store in it");
 
     PrefsFile::Opened opened = PrefsFile::openForWriting(path_);
     if (opened.problem == Problem::Unavailable && fileExists(path_)) {
@@ -42,20 +46,17 @@ void PrefStore::open() {
                 "); values read from it: " + std::to_string(values_.size()) + "; " + kMemoryOnly);
             return;
         }
-        if (readOnly.problem == Problem::Damaged) opened = std::move(readOnly);
-    }
-    if (opened.problem == Problem::Damaged) {
-        std::error_code moveError;
-        const fs::path movedTo = moveAside(path_, moveError);
-        if (movedTo.empty()) {
-            log(path_.string() + " is damaged (" + opened.reason +
-                ") and could not be moved aside (" + moveError.message() +
-                "); left it in place, starting empty, " + kMemoryOnly);
+        if (readOnly.problem == Problem::Unavailable) {
+            log("cannot open " + path_.string() + " (" + opened.reason +
+                "; read-only: " + readOnly.reason +
+                "); left it in place for the next start, starting empty; " + kMemoryOnly);
             return;
         }
-        log(path_.string() + " is damaged (" + opened.reason + "); moved it to " +
-            movedTo.string() + " and started with empty settings");
-        opened = PrefsFile::openForWriting(path_);
+        opened = std::move(readOnly);
+    }
+    if (opened.problem == Problem::Damaged) {
+        replaceDamaged(opened.reason);
+        return;
     }
     if (opened.problem != Problem::None) {
         log("cannot open or create " + path_.string() + " (" + opened.reason + "); " + kMemoryOnly);
@@ -63,6 +64,32 @@ void PrefStore::open() {
     }
     load(opened.rows);
     file_ = std::move(opened.file);
+}
+
+void PrefStore::replaceDamaged(const std::string& reason) {
+    load(salvageRows(path_));
+    const std::string kept = "kept " + std::to_string(values_.size()) + " values read from it";
+    std::error_code moveError;
+    const fs::path movedTo = moveAside(path_, moveError);
+    if (movedTo.empty()) {
+        log(path_.string() + " is damaged (" + reason + ") and could not be moved aside (" +
+            moveError.message() + "); left it in place, " + kept + ", " + kMemoryOnly);
+        return;
+    }
+    PrefsFile::Opened fresh = PrefsFile::openForWriting(path_);
+    std::string error = fresh.problem == Problem::None ? "" : fresh.reason;
+    if (error.empty()) {
+        std::vector<std::pair<std::string, int>> rows(values_.begin(), values_.end());
+        error = fresh.file->writeAll(rows);
+    }
+    if (!error.empty()) {
+        log(path_.string() + " is damaged (" + reason + "); moved it to " + movedTo.string() +
+            ", " + kept + ", but cannot write a new store (" + error + "); " + kMemoryOnly);
+        return;
+    }
+    file_ = std::move(fresh.file);
+    log(path_.string() + " is damaged (" + reason + "); moved it to " + movedTo.string() +
+        " and started a new store, " + kept);
 }
 
 void PrefStore::load(const std::vector<StoredPref>& rows) {
@@ -86,7 +113,13 @@ void PrefStore::load(const std::vector<StoredPref>& rows) {
 }
 
 void PrefStore::log(const std::string& line) const {
-    if (log_) log_("prefs: " + line);
+    if (!log_) return;
+    // SQLite's messages (and keys read from a damaged file) may hold line breaks; one log line
+    // per event keeps the log readable and parseable.
+    std::string flat = "prefs: " + line;
+    for (char& c : flat)
+        if (c == '\n' || c == '\r') c = ' ';
+    log_(flat);
 }
 
 int PrefStore::getInt(const std::string& key, int defaultValue) const {

@@ -17,9 +17,11 @@ struct StoredPref;
 /// Persistent integer settings. Reads come from memory; a write is on disk when setInt returns
 /// true. Keys are compared byte for byte (case included).
 ///
-/// Opening never fails: a damaged or unreadable file is renamed to `<path>.damaged-<time>` and
-/// reported, and the store starts empty. When no file can be written (read-only folder, file
-/// in use), the store still works for this run: it holds the values it could read, keeps new
+/// Opening never fails. A damaged file (corrupt, not a database, a header that forbids writing,
+/// an index that disagrees with its table) is renamed to `<path>.damaged-<time>` and reported;
+/// every value that can still be read from it is carried into the new store. When the file
+/// cannot be used right now (read-only folder, file in use, full disk, I/O error), it stays where
+/// it is and the store works for this run only: it holds the values it could read, keeps new
 /// values in memory, and setInt returns false.
 class PrefStore {
   public:
@@ -46,6 +48,8 @@ class PrefStore {
 
   private:
     void open();
+    /// Salvages what `path_` still holds, moves it aside and starts a new file with those values.
+    void replaceDamaged(const std::string& reason);
     void load(const std::vector<StoredPref>& rows);
     void log(const std::string& line) const;
 

@@ -4,7 +4,11 @@
 
 #include <strings.h>
 #include <climits>
+#include <cstring>
+#include <fstream>
 #include <utility>
+
+#include "platform/store/read_only_uri.h"
 
 namespace rt {
 namespace {
@@ -21,6 +25,7 @@ constexpr const char* kSchemaObjects =
 constexpr const char* kPrefsColumns =
     "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid";
 constexpr int kBusyTimeoutMs = 2000;
+constexpr std::size_t kMaxReasonBytes = 160;
 
 /// Closes a connection on every early return of an open attempt.
 struct Connection {
@@ -68,25 +73,20 @@ bool hasExpectedColumns(const TextRows& columns) {
            columns[1][2] == "0";
 }
 
-/// A URI that opens `path` read-only. Without a write-ahead log next to it the file is opened as
-/// immutable, which needs no lock or shared-memory file and so works in a read-only folder.
-std::string readOnlyUri(const std::filesystem::path& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char c : path.native()) {
-        const bool alnum =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (alnum || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 15];
-        }
-    }
-    std::error_code ignored;
-    const bool hasLog = std::filesystem::exists(path.native() + "-wal", ignored);
-    return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+/// What the header says of a file that starts like an SQLite database: empty when SQLite may both
+/// read and write it. A version byte outside 1 (rollback journal) and 2 (WAL) makes SQLite refuse
+/// to write the file, or to read it, for ever: one flipped bit there must count as damage.
+std::string headerProblem(const std::filesystem::path& path) {
+    constexpr char kMagic[] = "SQLite format 3";
+    char header[20] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header, sizeof header) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+        return {};
+    const int write = static_cast<unsigned char>(header[18]);
+    const int read = static_cast<unsigned char>(header[19]);
+    if ((write == 1 || write == 2) && (read == 1 || read == 2)) return {};
+    return "the header's version bytes (" + std::to_string(write) + ", " + std::to_string(read) +
+           ") forbid writing or reading it";
 }
 
 /// One attempt to open and check a prefs database, read-write or read-only.
@@ -108,13 +108,14 @@ class Opener {
 
   private:
     /// Whether an SQLite failure means the content is bad or the file cannot be used right now.
-    /// A file that exists but cannot even be read counts as damaged: it is in the way.
-    Problem classify(int code) const {
+    /// Only what SQLite reports as corrupt, not a database, or a schema it cannot use is damage;
+    /// an I/O error, a full disk, a busy or locked file may be gone by the next start, so such a
+    /// file stays where it is.
+    static Problem classify(int code) {
         const int primary = code & 0xff;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Problem::Damaged;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM)
-            return Problem::Unavailable;
-        return writable_ ? Problem::Unavailable : Problem::Damaged;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR)
+            return Problem::Damaged;
+        return Problem::Unavailable;
     }
 
     PrefsFile::Opened fail(Problem problem, std::string reason) {
@@ -137,10 +138,15 @@ class Opener {
 
 SqlError Opener::checkIntegrity() {
     TextRows result;
-    SqlError err = query(conn_.db, "PRAGMA quick_check", result);
+    // integrity_check, unlike quick_check, also compares the key index with the table: a key
+    // that differs between the two loses writes, and a row missing from the index fails them.
+    SqlError err = query(conn_.db, "PRAGMA integrity_check", result);
     if (err.code != SQLITE_OK) return err;
     if (result.size() == 1 && result[0][0] == "ok") return {};
-    return {SQLITE_CORRUPT, "integrity check failed: " + (result.empty() ? "" : result[0][0])};
+    // The first finding is enough for the log; a badly damaged file has hundreds.
+    std::string first = result.empty() ? "" : result[0][0];
+    if (first.size() > kMaxReasonBytes) first = first.substr(0, kMaxReasonBytes) + "...";
+    return {SQLITE_CORRUPT, "integrity check failed: " + first};
 }
 
 SqlError Opener::readRows(PrefsFile::Opened& out) {
@@ -162,6 +168,8 @@ SqlError Opener::readRows(PrefsFile::Opened& out) {
 }
 
 PrefsFile::Opened Opener::run() {
+    if (std::string problem = headerProblem(path_); !problem.empty())
+        return fail(Problem::Damaged, problem);
     const int rc = writable_ ? sqlite3_open_v2(path_.c_str(), &conn_.db,
                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
                              : sqlite3_open_v2(readOnlyUri(path_).c_str(), &conn_.db,
@@ -252,6 +260,21 @@ std::string PrefsFile::write(const std::string& key, int value) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     return error;
+}
+
+std::string PrefsFile::writeAll(const std::vector<std::pair<std::string, int>>& rows) {
+    TextRows ignored;
+    if (SqlError err = query(db_, "BEGIN IMMEDIATE", ignored); err.code != SQLITE_OK)
+        return err.message;
+    for (const auto& [key, value] : rows) {
+        if (std::string error = write(key, value); !error.empty()) {
+            query(db_, "ROLLBACK", ignored);
+            return error;
+        }
+    }
+    const SqlError err = query(db_, "COMMIT", ignored);
+    if (err.code != SQLITE_OK) query(db_, "ROLLBACK", ignored);
+    return err.message;
 }
 
 }  // namespace rt

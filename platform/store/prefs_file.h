@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -46,6 +47,10 @@ class PrefsFile {
 
     /// Inserts or updates one row and commits; returns an empty string or the SQLite error.
     std::string write(const std::string& key, int value);
+
+    /// Writes every pair in one transaction (one commit, not one per row); returns an empty
+    /// string or the SQLite error, in which case nothing was written.
+    std::string writeAll(const std::vector<std::pair<std::string, int>>& rows);
 
   private:
     PrefsFile(sqlite3* db, sqlite3_stmt* upsert) : db_(db), upsert_(upsert) {}

@@ -186,15 +186,15 @@ struct RoomShot {
 const std::vector<RoomShot> kRoomShots = {
     {2,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the red book over the lock's first window", -156, 400, 0xee8b6a},
+      {"the yellow book over the lock's first window", -150, 388, 0xf4c25b},
       {"the lock's brass face between its windows", -100, 250, 0xf4c25b},
       {"an empty window of the lock", -88, 258, 0xfff6e6},
       {"a red book on the top left shelf", -505, 480, 0xee8b6a}}},
     {3,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the riddle's note", -150, 510, 0xf6e7cf},
-      {"the letter lock between two windows", -126, 204, 0x6fafa8},
-      {"an empty window of the letter lock", -168, 204, 0xfff6e6}}},
+      {"the wheel lock's face", -258, 230, 0x6fafa8},
+      {"the square over the first wheel", -175, 464, 0xfff6e6},
+      {"the tray", 0, -700, 0xb9784a}}},
     {4,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the lamp, not lit", 0, 228, 0xfff6e6},
@@ -217,9 +217,21 @@ const std::vector<RoomShot> kRoomShots = {
       {"the lock's teal window frame", -52, 362, 0x6fafa8},
       {"the lock's yellow window frame", 52, 362, 0xf4c25b},
       {"the lock's purple window frame", 156, 362, 0xb592be}}},
+    {22,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the postmaster's card", -440, 110, 0xfbe7c6},
+      {"a letter's paper", -80, 470, 0xfff6e6},
+      {"the star stamp", 60, 480, 0xee8b6a},
+      {"the chest of drawers", -440, -400, 0xd9a066},
+      {"the plate of the code's slots", -258, 255, 0x4a3328}}},
+    {23,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the map's paper", 0, 450, 0xf6e7cf},
+      {"the map's frame", -145, 330, 0x4a3328},
+      {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
 };
 
-TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
+TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
     for (const RoomShot& r : kRoomShots) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);

@@ -2,6 +2,8 @@
 // as a phone kills a game in the background. A helper process writes a stream of values and
 // reports each returned write through a pipe; the test kills it with SIGKILL at a random moment
 // and checks that the store opens cleanly and holds every reported value.
+//
+// 200 rounds by default; DOORS_SIGKILL_ROUNDS sets another count (scripts/soak runs 1,000).
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -26,7 +29,7 @@ using rt::PrefStore;
 using store_test::LogLines;
 using store_test::ScratchDir;
 
-constexpr int kRounds = 200;
+constexpr int kDefaultRounds = 200;
 constexpr int kRoundsPerFile = 25;  // a new file now and then, so kills also hit its creation
 constexpr int kValuesPerRound = 1'000'000;
 constexpr const char* kKeys = "20";
@@ -99,7 +102,21 @@ class Writer {
     std::string received_;
 };
 
+int roundCount() {
+    const char* text = std::getenv("DOORS_SIGKILL_ROUNDS");
+    const int rounds = text ? std::atoi(text) : 0;
+    return rounds > 0 ? rounds : kDefaultRounds;
+}
+
+/// Opening after a kill may say only that a kill during creation left an empty file.
+bool onlyEmptyFileNotice(const LogLines& log) {
+    return log.lines.empty() ||
+           (log.lines.size() == 1 &&
+            log.lines[0].find("is empty (made but never written)") != std::string::npos);
+}
+
 TEST(CrashSafety, EveryReportedWriteSurvivesSigkill) {
+    const int rounds = roundCount();
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -110,7 +127,7 @@ TEST(CrashSafety, EveryReportedWriteSurvivesSigkill) {
     std::map<std::string, int> expected;  // highest reported value per key of the current file
     int roundsWithWrites = 0;
     std::size_t reportedWrites = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (round % kRoundsPerFile == 0) {
             db = dir / ("prefs" + std::to_string(round) + ".db");
@@ -131,7 +148,7 @@ TEST(CrashSafety, EveryReportedWriteSurvivesSigkill) {
         LogLines log;
         PrefStore store(db, log.sink());
         ASSERT_TRUE(store.persistent()) << log.joined();
-        ASSERT_EQ(log.joined(), "");
+        ASSERT_TRUE(onlyEmptyFileNotice(log)) << log.joined();
         for (const auto& [key, value] : expected) {
             const int stored = store.getInt(key, -1);
             ASSERT_GE(stored, value) << key << " lost a write reported as done";
@@ -140,11 +157,11 @@ TEST(CrashSafety, EveryReportedWriteSurvivesSigkill) {
         }
     }
     // The kills must have landed among writes most of the time, or the test proves little.
-    EXPECT_GT(roundsWithWrites, kRounds / 2);
+    EXPECT_GT(roundsWithWrites, rounds / 2);
     for (const auto& name : dir.entries())
         EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
     std::printf("%d of %d rounds killed after writes, %zu reported writes checked\n",
-                roundsWithWrites, kRounds, reportedWrites);
+                roundsWithWrites, rounds, reportedWrites);
 }
 
 }  // namespace

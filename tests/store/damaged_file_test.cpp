@@ -169,7 +169,7 @@ TEST(DamagedFile, ASecondDamagedFileDoesNotReplaceTheFirst) {
 }
 
 TEST(DamagedFile, AnEmptyFileIsANewStoreNotADamagedOne) {
-    // What a crash right after the file was created leaves behind.
+    // What a crash right after the file was created leaves behind: said, but not moved aside.
     ScratchDir dir;
     const fs::path db = dir / "prefs.db";
     writeBytes(db, "");
@@ -178,7 +178,8 @@ TEST(DamagedFile, AnEmptyFileIsANewStoreNotADamagedOne) {
         PrefStore store(db, log.sink());
         EXPECT_TRUE(store.setInt("Music", 1));
     }
-    EXPECT_EQ(log.joined(), "");
+    ASSERT_EQ(log.lines.size(), 1u) << log.joined();
+    EXPECT_NE(log.lines[0].find("is empty"), std::string::npos) << log.lines[0];
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"prefs.db"});
     EXPECT_EQ(PrefStore(db, nullptr).getInt("Music", 0), 1);
 }

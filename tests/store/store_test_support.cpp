@@ -52,6 +52,18 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     out << bytes;
 }
 
+std::map<std::string, int> fillLikeAFinishedGame(rt::PrefStore& store) {
+    std::map<std::string, int> values{{"Level", 17}, {"LevelLock", 29}, {"Sound", 1},
+                                      {"Music", 1},  {"Rate", -8},      {"NumberRate", 10},
+                                      {"Hints", 3},  {"Skips", 2}};
+    for (int room = 0; room < 42; ++room) {
+        values["listHint" + std::to_string(room)] = room % 2;
+        values["Int" + std::to_string(room)] = 1 - room % 2;
+    }
+    for (const auto& [key, value] : values) store.setInt(key, value);
+    return values;
+}
+
 void runSql(const fs::path& db, const std::string& sql) {
     sqlite3* conn = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &conn), SQLITE_OK);

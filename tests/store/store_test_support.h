@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct LogLines {
 
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+/// Writes the keys of a player who has seen every room (distinct values) and returns them.
+std::map<std::string, int> fillLikeAFinishedGame(rt::PrefStore& store);
 
 /// Runs SQL on the database file directly, as a tool outside the game would.
 void runSql(const std::filesystem::path& db, const std::string& sql);
