@@ -45,9 +45,7 @@ const std::vector<Repeat> kFixedByCode = {
 const std::vector<Repeat> kNotYetReworked = {
     {19, "wheels", "rooms 19 and 20 (issue 14)"},
 };
-const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {
-    {"3142", {2, 16}},  // issue 14
-};
+const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {};
 
 json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
