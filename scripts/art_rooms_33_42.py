@@ -8,7 +8,7 @@ spills onto the floor once the leaves have gone.
 import math
 
 import bg_pieces as p
-from svgkit import Svg
+from svgkit import Svg, star_points
 
 # The opening of the ending's frame, shared by the frame, the view and the two leaves.
 OPEN_W, OPEN_H = 560, 680
@@ -277,7 +277,98 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room41(folder) + build_room42(folder)
+    return build_room40(folder) + build_room41(folder) + build_room42(folder)
+
+
+# ---------------------------------------------------------------- room 40, the observatory
+#
+# Three figures of the night sky: the chart draws each as a soft shape, without its stars; only
+# the view through the telescope shows how many stars make it.
+
+KITE = [(0, -120), (70, -10), (0, 70), (-70, -10), (0, 160)]  # four corners and a tail: 5
+CROWN = [(-150, 40), (-100, -20), (-50, -50), (0, -60), (50, -50), (100, -20), (150, 40)]  # 7
+HOOK = [(-90, -90), (-40, 30), (60, 80)]  # 3
+
+
+def r40_chart():
+    """The star chart: the kite, the crown and the hook as soft shapes, one above each slot."""
+    s = Svg(660, 300)
+    s.rect(6, 6, 648, 288, rx=16, fill="plum_dark", stroke="ink", width=6)
+    s.rect(22, 22, 616, 256, rx=10, stroke="sun", width=3, opacity=0.6)
+    # The kite, at the left.
+    s.path("M110 50 L160 130 L110 190 L60 130 Z", fill="sky", stroke="light", width=10, opacity=0.9)
+    s.path("M110 190 Q118 222 108 254", stroke="sky", width=14)
+    # The crown, in the middle.
+    s.path("M240 190 Q330 90 420 190", stroke="sky", width=26)
+    # The hook, at the right.
+    s.path("M500 80 Q520 180 600 210", stroke="sky", width=26)
+    return s
+
+
+def r40_sky():
+    """The sky through the telescope: the three figures' stars, nothing else that shines."""
+    s = Svg(800, 800)
+    s.circle(400, 400, 390, fill="ink")
+    s.circle(400, 400, 370, fill="#2f3a55", stroke="plum_dark", width=8)
+
+    def figure(points, cx, cy, scale, turn, edges=None):
+        a = math.radians(turn)
+        placed = [(cx + scale * (x * math.cos(a) - y * math.sin(a)), cy + scale * (x * math.sin(a) + y * math.cos(a)))
+                  for x, y in points]
+        for a_, b_ in edges or [(i, i + 1) for i in range(len(placed) - 1)]:
+            (x1, y1), (x2, y2) = placed[a_], placed[b_]
+            s.line(x1, y1, x2, y2, stroke="sky", width=3, opacity=0.35)
+        for x, y in placed:
+            s.poly(star_points(x, y, 20, 8), fill="light", stroke="sun", width=3)
+
+    # Placed and turned unlike the chart, so that the figures must be found by their shape.
+    figure(CROWN, 400, 230, 1.3, 180)
+    figure(KITE, 560, 520, 0.9, 30, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
+    figure(HOOK, 220, 500, 1.3, 100)
+    return s
+
+
+def r40_telescope(uncapped):
+    """The telescope on its tripod, the tube pointing up at the dome's opening."""
+    s = Svg(320, 480)
+    for x1, x2 in ((150, 50), (170, 270), (160, 160)):
+        s.line(x1, 250, x2, 470, stroke="wood_dark", width=16)
+        s.line(x1, 250, x2, 470, stroke="wood", width=8)
+    s.group("rotate(-50 160 250)", lambda g: (
+        g.rect(20, 212, 300, 76, rx=20, fill="plum", stroke="ink", width=6),
+        g.rect(60, 212, 22, 76, fill="plum_dark"),
+        g.rect(-30, 226, 56, 48, rx=10, fill="grey_dark", stroke="ink", width=5),
+        g.rect(300, 200, 36, 100, rx=10, fill="sun_dark", stroke="ink", width=5),
+    ))
+    s.circle(160, 250, 18, fill="sun", stroke="ink", width=5)
+    if uncapped:
+        # The lens catches the starlight; its cap hangs from a cord.
+        s.circle(276, 112, 30, fill="sky", stroke="ink", width=4)
+        s.circle(268, 104, 9, fill="white", opacity=0.8)
+        s.path("M262 138 Q250 180 262 206", stroke="ink", width=3)
+        s.rect(244, 206, 40, 24, rx=8, fill="coral", stroke="ink", width=4)
+    else:
+        s.circle(276, 112, 32, fill="coral", stroke="ink", width=5)
+        s.circle(276, 112, 12, fill="coral_dark")
+    return s
+
+
+def build_room40(folder):
+    pictures = {
+        "r40_chart": r40_chart(),
+        "r40_sky": r40_sky(),
+        "r40_telescope": r40_telescope(False),
+        "r40_telescope_open": r40_telescope(True),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def observatory(r):
+    """Room 40's background: the dome's ribs and the night through its slit; no telescope,
+    which stands in the room."""
+    p.wall_stars(r, 40)
+    p.dome(r)
+    p.floor_planks(r)
 
 
 def map_room(r):
@@ -290,5 +381,6 @@ def map_room(r):
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
 BACKGROUNDS = {
+    40: ("plum_dark", "wood", observatory),
     42: ("teal_dark", "wood", map_room),
 }

@@ -621,15 +621,6 @@ def pegboard(r, x, y, w=340, h=400):
     r.rect(x + 180, y + 94, 20, 120, r.calm("grey_dark", 0.3), rx=6)
 
 
-def telescope(r, x):
-    c = r.calm("plum_dark", 0.3)
-    r.path("M%d %dl-90 %dh24l66 -%dl66 %dh24z" % (x, FLOOR_Y - 360, 360, 320, 320), r.shade("wood"))
-    r.s.raw('<g transform="rotate(-30 %d %d)">' % (x, FLOOR_Y - 380))
-    r.rect(x - 200, FLOOR_Y - 430, 360, 90, c, rx=20)
-    r.rect(x + 150, FLOOR_Y - 445, 60, 120, mix(c, "ink", 0.15), rx=12)
-    r.s.raw("</g>")
-
-
 def dome(r):
     c = r.wall2
     r.path("M0 0h%dv300q-540 -260 -%d 0z" % (W, W), mix(r.wall, "ink", 0.1))

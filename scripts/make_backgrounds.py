@@ -234,13 +234,6 @@ def reading_room(r):  # 39: a word puzzle
     p.floor_lamp(r, 960, "sun")
 
 
-def observatory(r):  # 40: a logic riddle
-    p.wall_stars(r, 40)
-    p.dome(r)
-    p.floor_planks(r)
-    p.telescope(r, 170)
-
-
 def vault(r):  # 41: code-breaking
     p.wall_plates(r)
     p.floor_tiles(r, 140)
@@ -279,7 +272,6 @@ ROOMS = {
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
     39: ("sun_dark", "coral", reading_room),
-    40: ("plum_dark", "wood", observatory),
     41: ("grey_dark", "grey", vault),
 }
 
