@@ -8,7 +8,7 @@ spills onto the floor once the leaves have gone.
 import math
 
 import bg_pieces as p
-from svgkit import Svg, star_points
+from svgkit import Svg, num, star_points
 
 # The opening of the ending's frame, shared by the frame, the view and the two leaves.
 OPEN_W, OPEN_H = 560, 680
@@ -277,7 +277,7 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room40(folder) + build_room41(folder) + build_room42(folder)
+    return build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
 
 
 # ---------------------------------------------------------------- room 40, the observatory
@@ -371,6 +371,117 @@ def observatory(r):
     p.floor_planks(r)
 
 
+# ---------------------------------------------------------------- room 39, the reading room
+#
+# The frost on the window keeps four signs in a row; the book on the armchair gives every sign
+# a count of dots. Nothing here is a word, so both languages read it alike.
+
+SIGN_DOTS = {"triangle": 5, "circle": 9, "square": 2, "star": 7, "diamond": 3, "heart": 8}
+FROST_ORDER = ["triangle", "circle", "square", "star"]
+BOOK_ORDER = ["star", "heart", "triangle", "diamond", "square", "circle"]
+
+# Dots of a count on a 3 x 3 grid, as on a die, by cell (column, row).
+DOT_CELLS = {
+    1: [(1, 1)],
+    2: [(0, 0), (2, 2)],
+    3: [(0, 0), (1, 1), (2, 2)],
+    4: [(0, 0), (2, 0), (0, 2), (2, 2)],
+    5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
+    6: [(0, 0), (0, 1), (0, 2), (2, 0), (2, 1), (2, 2)],
+    7: [(0, 0), (0, 1), (0, 2), (1, 1), (2, 0), (2, 1), (2, 2)],
+    8: [(0, 0), (0, 1), (0, 2), (1, 0), (1, 2), (2, 0), (2, 1), (2, 2)],
+    9: [(c, r) for c in range(3) for r in range(3)],
+}
+
+
+def sign(s, kind, cx, cy, r, **st):
+    if kind == "triangle":
+        s.poly([cx, cy - r, cx + r * 0.95, cy + r * 0.75, cx - r * 0.95, cy + r * 0.75], **st)
+    elif kind == "circle":
+        s.circle(cx, cy, r * 0.85, **st)
+    elif kind == "square":
+        s.rect(cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56, rx=r * 0.12, **st)
+    elif kind == "star":
+        s.poly(star_points(cx, cy, r, r * 0.45), **st)
+    elif kind == "diamond":
+        s.poly([cx, cy - r, cx + r * 0.8, cy, cx, cy + r, cx - r * 0.8, cy], **st)
+    elif kind == "heart":
+        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+            num(cx), num(cy + r * 0.85), num(cx - r * 1.3), num(cy - r * 0.1), num(cx - r * 0.6), num(cy - r * 1.1),
+            num(cx), num(cy - r * 0.4), num(cx + r * 0.6), num(cy - r * 1.1), num(cx + r * 1.3), num(cy - r * 0.1),
+            num(cx), num(cy + r * 0.85)), **st)
+
+
+def r39_window():
+    """The window at night, four signs drawn in the frost on its pane (two rows of two), the
+    curtain rod above."""
+    s = Svg(260, 340)
+    s.rect(4, 10, 252, 14, rx=7, fill="wood_dark", stroke="ink", width=4)
+    s.rect(18, 34, 224, 296, rx=10, fill="cream", stroke="ink", width=6)
+    s.rect(34, 50, 192, 264, rx=6, fill="#2f3a55", stroke="ink", width=4)
+    s.rect(34, 50, 192, 264, rx=6, fill="white", opacity=0.18)
+    for i, kind in enumerate(FROST_ORDER):
+        sign(s, kind, 130 + ((i % 2) * 2 - 1) * 46, 160 + (i // 2) * 90, 30, stroke="white", width=7, opacity=0.85)
+    s.rect(18, 318, 224, 16, rx=6, fill="cream", stroke="ink", width=4)
+    return s
+
+
+def r39_curtain():
+    """The curtain, drawn across the window."""
+    s = Svg(260, 340)
+    for x0 in (22, 130):
+        s.path("M%d 26 H%d L%d 324 Q%d 334 %d 324 Z" % (x0, x0 + 108, x0 + 112, x0 + 56, x0 - 4), fill="plum",
+               stroke="ink", width=5)
+        for dx in (30, 60, 88):
+            s.line(x0 + dx, 34, x0 + dx + 2, 318, stroke="plum_dark", width=5)
+    for x in range(30, 240, 34):
+        s.circle(x, 22, 8, fill="sun", stroke="ink", width=3)
+    return s
+
+
+def r39_book():
+    """The book left on the armchair's seat."""
+    s = Svg(200, 90)
+    s.rect(10, 14, 180, 66, rx=8, fill="cream", stroke="ink", width=5)
+    s.rect(6, 8, 180, 62, rx=8, fill="teal", stroke="ink", width=6)
+    s.rect(24, 8, 16, 62, fill="teal_dark")
+    s.poly(star_points(110, 39, 16, 7), fill="sun", stroke="ink", width=3)
+    return s
+
+
+def r39_page():
+    """The book open, close up: every sign with its count of dots."""
+    s = Svg(880, 760)
+    s.path("M440 60 Q250 20 40 60 L40 720 Q250 680 440 720 Z", fill="paper", stroke="ink", width=6)
+    s.path("M440 60 Q630 20 840 60 L840 720 Q630 680 440 720 Z", fill="paper", stroke="ink", width=6)
+    s.line(440, 60, 440, 720, stroke="caramel", width=6)
+    for i, kind in enumerate(BOOK_ORDER):
+        x0 = 70 if i < 3 else 470
+        y = 170 + (i % 3) * 200
+        sign(s, kind, x0 + 80, y, 56, fill="coral", stroke="ink", width=5)
+        s.line(x0 + 160, y, x0 + 190, y, stroke="ink", width=5)
+        for c, r in DOT_CELLS[SIGN_DOTS[kind]]:
+            s.circle(x0 + 230 + c * 44, y - 44 + r * 44, 15, fill="ink")
+    return s
+
+
+def build_room39(folder):
+    pictures = {
+        "r39_window": r39_window(),
+        "r39_curtain": r39_curtain(),
+        "r39_book": r39_book(),
+        "r39_page": r39_page(),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def reading_room(r):
+    """Room 39's background: panelled wall, a rug, the armchair the book was left on."""
+    p.wall_planks(r, step=100)
+    p.floor_carpet(r, "coral")
+    p.armchair(r, 150, colour="plum")
+
+
 def map_room(r):
     """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
     p.wall_waves(r)
@@ -381,6 +492,7 @@ def map_room(r):
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
 BACKGROUNDS = {
+    39: ("sun_dark", "coral", reading_room),
     40: ("plum_dark", "wood", observatory),
     42: ("teal_dark", "wood", map_room),
 }

@@ -227,13 +227,6 @@ def lab(r):  # 38: battery
     p.desk(r, 780, w=300)
 
 
-def reading_room(r):  # 39: a word puzzle
-    p.wall_planks(r, step=100)
-    p.floor_carpet(r, "coral")
-    p.armchair(r, 150, colour="plum")
-    p.floor_lamp(r, 960, "sun")
-
-
 def vault(r):  # 41: code-breaking
     p.wall_plates(r)
     p.floor_tiles(r, 140)
@@ -271,7 +264,6 @@ ROOMS = {
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
-    39: ("sun_dark", "coral", reading_room),
     41: ("grey_dark", "grey", vault),
 }
 
