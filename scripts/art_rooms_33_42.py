@@ -277,7 +277,7 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
+    return build_room37(folder) + build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
 
 
 # ---------------------------------------------------------------- room 40, the observatory
@@ -480,6 +480,52 @@ def reading_room(r):
     p.wall_planks(r, step=100)
     p.floor_carpet(r, "coral")
     p.armchair(r, 150, colour="plum")
+
+
+# ---------------------------------------------------------------- room 37, the balcony
+#
+# The clock tower stands far off across the roofs, its plaque too small to read; the
+# binoculars on the balcony bring it close.
+
+
+def r37_binoculars():
+    """Binoculars on a stand, for looking out over the town."""
+    s = Svg(220, 300)
+    for x1, x2 in ((110, 40), (110, 180), (110, 110)):
+        s.line(x1, 130, x2, 292, stroke="grey_dark", width=12)
+        s.line(x1, 130, x2, 292, stroke="grey", width=5)
+    s.rect(96, 100, 28, 40, rx=6, fill="grey_dark", stroke="ink", width=4)
+    for cx in (62, 158):
+        s.rect(cx - 42, 22, 84, 92, rx=26, fill="teal_deep", stroke="ink", width=6)
+        s.circle(cx, 30, 30, fill="sky", stroke="ink", width=5)
+        s.circle(cx - 8, 22, 8, fill="white", opacity=0.8)
+    s.rect(96, 46, 28, 36, rx=8, fill="teal_dark", stroke="ink", width=4)
+    return s
+
+
+def r37_view():
+    """The tower seen through the binoculars: its clock and, under it, the plaque the room
+    writes the year on."""
+    s = Svg(900, 600)
+    s.rect(0, 0, 900, 600, rx=40, fill="ink")
+    for cx in (290, 610):
+        s.circle(cx, 300, 280, fill="sky")
+    # The tower fills the view: brick, the clock, the plaque.
+    s.rect(320, 40, 260, 520, fill="caramel", stroke="ink", width=6)
+    for y in range(90, 560, 60):
+        s.line(320, y, 580, y, stroke="wood", width=4)
+    s.circle(450, 170, 110, fill="cream", stroke="ink", width=8)
+    s.line(450, 170, 450, 95, stroke="ink", width=10)
+    s.line(450, 170, 505, 200, stroke="ink", width=8)
+    s.circle(450, 170, 10, fill="ink")
+    s.rect(320, 360, 260, 110, rx=16, fill="ink")
+    s.rect(330, 370, 240, 90, rx=10, fill="cream")
+    return s
+
+
+def build_room37(folder):
+    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
 def map_room(r):
