@@ -528,6 +528,13 @@ def build_room37(folder):
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
+def zen_room(r):
+    """Room 35's background: tatami and two paper screens; nothing hangs under the clue."""
+    p.floor_tatami(r)
+    p.shoji(r, 0, w=270)
+    p.shoji(r, 810, w=270)
+
+
 def map_room(r):
     """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
     p.wall_waves(r)
@@ -538,6 +545,7 @@ def map_room(r):
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
 BACKGROUNDS = {
+    35: ("paper", "sage", zen_room),
     39: ("sun_dark", "coral", reading_room),
     40: ("plum_dark", "wood", observatory),
     42: ("teal_dark", "wood", map_room),

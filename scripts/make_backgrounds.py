@@ -197,13 +197,6 @@ def sewing_room(r):  # 34: drawers with a sum (no drawers here)
     p.plant(r, 950, pot="sage", size=0.8)
 
 
-def zen_room(r):  # 35: bonsai
-    p.floor_tatami(r)
-    p.shoji(r, 0, w=270)
-    p.shoji(r, 810, w=270)
-    p.lantern(r, 540, 260)
-
-
 def dairy(r):  # 36: jugs
     p.wall_bricks(r, bw=180, bh=80)
     p.floor_stone(r)
@@ -260,7 +253,6 @@ ROOMS = {
     32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
     34: ("sand", "caramel", sewing_room),
-    35: ("paper", "sage", zen_room),
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
