@@ -528,6 +528,14 @@ def build_room37(folder):
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
+def sewing_room(r):
+    """Room 34's background: striped wall, the thread shelf clear of the clue, a plant."""
+    p.wall_stripes(r, step=80, width=24)
+    p.floor_planks(r)
+    p.spools(r, 800, 620)
+    p.plant(r, 950, pot="sage", size=0.8)
+
+
 def zen_room(r):
     """Room 35's background: tatami and two paper screens; nothing hangs under the clue."""
     p.floor_tatami(r)
@@ -545,6 +553,7 @@ def map_room(r):
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
 BACKGROUNDS = {
+    34: ("sand", "caramel", sewing_room),
     35: ("paper", "sage", zen_room),
     39: ("sun_dark", "coral", reading_room),
     40: ("plum_dark", "wood", observatory),

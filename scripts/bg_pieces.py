@@ -555,14 +555,6 @@ def blackboard(r, x, y, w, h):
     r.s.path("M%d %dq60 -30 120 0" % (x + 40, y + 60), stroke="cream", width=6, opacity=0.25)
 
 
-def dress_form(r, x):
-    c = r.calm("rose", 0.2)
-    r.rect(x - 8, FLOOR_Y - 400, 16, 380, r.shade("wood"))
-    r.path("M%d %dh160l-40 -20h-80z" % (x - 80, FLOOR_Y), r.shade("wood"))
-    r.path("M%d %dc-100 0 -90 100 -60 160c-40 60 -30 130 0 180h120c30 -50 40 -120 0 -180c30 -60 40 -160 -60 -160z"
-           % (x, FLOOR_Y - 860), c)
-
-
 def spools(r, x, y):
     r.rect(x, y, 260, 16, r.shade("wood"), rx=8)
     for i, c in enumerate(("coral", "teal", "sun", "plum")):

@@ -189,14 +189,6 @@ def dressing_room(r):  # 33: the mirror clock
     p.plant(r, 950, pot="plum", size=0.9)
 
 
-def sewing_room(r):  # 34: drawers with a sum (no drawers here)
-    p.wall_stripes(r, step=80, width=24)
-    p.floor_planks(r)
-    p.dress_form(r, 150)
-    p.spools(r, 800, 420)
-    p.plant(r, 950, pot="sage", size=0.8)
-
-
 def dairy(r):  # 36: jugs
     p.wall_bricks(r, bw=180, bh=80)
     p.floor_stone(r)
@@ -252,7 +244,6 @@ ROOMS = {
     31: ("sun", "caramel", party_room),
     32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
-    34: ("sand", "caramel", sewing_room),
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
