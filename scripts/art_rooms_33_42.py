@@ -277,7 +277,7 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room37(folder) + build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
+    return build_room33(folder) + build_room37(folder) + build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
 
 
 # ---------------------------------------------------------------- room 40, the observatory
@@ -525,6 +525,34 @@ def r37_view():
 
 def build_room37(folder):
     pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 33, the dressing room
+
+
+def r33_mirror_covered():
+    """The oval mirror with a cloth thrown over it, inside the gilt frame's edge, so that the
+    uncovered mirror drawn over it hides it whole."""
+    s = Svg(380, 460)
+    s.ellipse(190, 230, 180, 220, fill="sun_dark", stroke="ink", width=6)
+    s.ellipse(190, 238, 168, 210, fill="rose", stroke="ink", width=5)
+    for x in (110, 190, 270):
+        s.path("M%d 60 Q%d 240 %d 430" % (x, x - 20, x + 8), stroke="rose_dark", width=8)
+    s.path("M120 52 Q190 30 260 52", stroke="rose_dark", width=8)
+    return s
+
+
+def r33_cloth_heap():
+    """The cloth, lifted off the mirror, lying on the floor."""
+    s = Svg(300, 90)
+    s.path("M10 84 Q30 20 110 30 Q150 4 200 26 Q280 20 292 84 Z", fill="rose", stroke="ink", width=6)
+    s.path("M70 80 Q90 44 130 50 M170 80 Q190 40 240 48", stroke="rose_dark", width=6)
+    return s
+
+
+def build_room33(folder):
+    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
