@@ -201,8 +201,8 @@ TEST(RoomVariety, ReadsMechanismsAndAnswersFromTheFiles) {
     const json won = json::parse(R"({"number": 0, "word": 0})");
     EXPECT_EQ(answerOf(typed), "3085");
     EXPECT_EQ(answerOf(word), "LAMP");
-    const auto shared = sharedAnswers({answerOf(typed), answerOf(won), answerOf(won),
-                                       answerOf(word), answerOf(typed)});
+    const auto shared = sharedAnswers(
+        {answerOf(typed), answerOf(won), answerOf(won), answerOf(word), answerOf(typed)});
     ASSERT_EQ(shared.size(), 1u) << "rooms won by their mechanism have no answer to share";
     EXPECT_EQ(shared.at("3085"), (std::set<int>{1, 5}));
 }
