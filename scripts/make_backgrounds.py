@@ -14,96 +14,11 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_modules  # noqa: E402
 import bg_pieces as p  # noqa: E402
 from bg_pieces import FLOOR_Y, Room  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "bg")
-
-
-def entry_hall(r):  # 1: key and lock
-    p.wall_stripes(r)
-    p.wainscot(r)
-    p.floor_planks(r)
-    p.coat_rack(r, 160)
-    p.picture(r, 820, 360, 180, 140, art="coral")
-    p.plant(r, 930, pot="teal")
-
-
-def study(r):  # 2: counting on the shelf (no shelves or rows of things here)
-    p.wall_dots(r)
-    p.floor_planks(r)
-    p.floor_lamp(r, 130)
-    p.armchair(r, 930, colour="teal")
-    p.window(r, 420, 160, 240, 300, curtains="plum")
-
-
-def library(r):  # 3: a riddle
-    p.wall_planks(r)
-    p.floor_carpet(r, "plum")
-    p.bookcase(r, 0, w=260, h=980)
-    p.bookcase(r, 820, w=260, h=980)
-    p.pendant(r, 540, drop=220)
-
-
-def waiting_room(r):  # 4: patience
-    p.wall_grid(r)
-    p.floor_tiles(r)
-    p.bench(r, 20, w=250)
-    p.plant(r, 940, pot="sun")
-    p.pendant(r, 540, drop=200, colour="teal")
-    p.picture(r, 60, 420, 170, 220, art="sky")
-
-
-def cellar(r):  # 5: the bolt
-    p.wall_bricks(r)
-    p.floor_stone(r)
-    p.crate(r, 20, 220)
-    p.crate(r, 60, 150, y=FLOOR_Y - 220)
-    p.barrel(r, 940)
-    p.sconce(r, 940, 520)
-
-
-def living_room(r):  # 6: six hiding places (no rug, drawer or cushion here)
-    p.wall_diamonds(r)
-    p.floor_planks(r)
-    p.floor_lamp(r, 120, "coral")
-    p.window(r, 820, 320, 180, 260, curtains="sage")
-    p.side_table(r, 940, top_item="lamp")
-
-
-def gallery(r):  # 7: the painting's colour order (no paintings in the background)
-    p.cornice(r)
-    p.floor_checker(r)
-    p.pedestal(r, 150, "vase")
-    p.pedestal(r, 930, "bust")
-    p.pendant(r, 240, drop=120, colour="grey")
-    p.pendant(r, 840, drop=120, colour="grey")
-
-
-def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
-    p.wall_planks(r, step=150)
-    p.floor_planks(r)
-    p.gear(r, 150, 400, 120, "sun_dark")
-    p.gear(r, 250, 560, 70, "teal")
-    p.gear(r, 920, 300, 90, "coral")
-    p.desk(r, 760, w=320)
-
-
-def attic_lights(r):  # 9: the nine lights
-    p.beams(r)
-    p.floor_planks(r, step=90)
-    p.trunk(r, 20)
-    p.crate(r, 880, 180)
-    p.vine(r, 1010, 500)
-
-
-def sunroom(r):  # 10: flower pots (hanging plants only)
-    p.lattice(r)
-    p.floor_tiles(r, 135)
-    p.window(r, 60, 260, 200, 360, view="sky")
-    p.window(r, 820, 260, 200, 360, view="sky")
-    p.vine(r, 300, 420)
-    p.vine(r, 780, 420, flip=True)
 
 
 def office(r):  # 11: a torn note and a combination lock
@@ -112,14 +27,6 @@ def office(r):  # 11: a torn note and a combination lock
     p.desk(r, 0, w=300)
     p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
     p.picture(r, 60, 360, 200, 150, art="sun")
-
-
-def stone_room(r):  # 12: knock on the cracked wall
-    p.wall_bricks(r, bw=220, bh=120)
-    p.floor_stone(r)
-    p.sconce(r, 140, 560)
-    p.sconce(r, 940, 560)
-    p.barrel(r, 130)
 
 
 def puppet_theatre(r):  # 13: animal shadows
@@ -143,22 +50,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.pendant(r, 540, drop=140, colour="coral")
 
 
-def lighthouse(r):  # 16: four blinking lamps
-    p.wall_waves(r, step=120)
-    p.floor_planks(r)
-    p.porthole(r, 160, 440)
-    p.porthole(r, 920, 440)
-    p.barrel(r, 930)
-
-
-def boiler_room(r):  # 17: the thermostat
-    p.wall_plates(r)
-    p.floor_tiles(r)
-    p.pipes(r, 220, "coral_dark")
-    p.boiler(r, 20)
-    p.radiator(r, 820)
-
-
 def control_room(r):  # 18: nine switches (no windows here)
     p.wall_grid(r, step=240, width=14)
     p.floor_tiles(r, 100)
@@ -167,25 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def utility_room(r):  # 19: the vent cover
-    p.wall_tiles(r, 130)
-    p.floor_tiles(r, 130)
-    p.pipes(r, 160, "grey")
-    p.washer(r, 20)
-    p.cabinet(r, 860, w=200, h=420, colour="sage", doors=1)
-
-
-def cave(r):  # 20: the torch finds the digits; kept dark and bare
-    p.wall_bricks(r, bw=260, bh=150)
-    p.floor_stone(r)
-    p.sconce(r, 120, 620)
-
-
-def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
-    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 440, 200, 200, 240, curtains="sun")
 
 
 def post_office(r):  # 22: stamps under the glass
@@ -282,21 +154,6 @@ def dressing_room(r):  # 33: the mirror clock
     p.plant(r, 950, pot="plum", size=0.9)
 
 
-def sewing_room(r):  # 34: drawers with a sum (no drawers here)
-    p.wall_stripes(r, step=80, width=24)
-    p.floor_planks(r)
-    p.dress_form(r, 150)
-    p.spools(r, 800, 420)
-    p.plant(r, 950, pot="sage", size=0.8)
-
-
-def zen_room(r):  # 35: bonsai
-    p.floor_tatami(r)
-    p.shoji(r, 0, w=270)
-    p.shoji(r, 810, w=270)
-    p.lantern(r, 540, 260)
-
-
 def dairy(r):  # 36: jugs
     p.wall_bricks(r, bw=180, bh=80)
     p.floor_stone(r)
@@ -320,20 +177,6 @@ def lab(r):  # 38: battery
     p.desk(r, 780, w=300)
 
 
-def reading_room(r):  # 39: a word puzzle
-    p.wall_planks(r, step=100)
-    p.floor_carpet(r, "coral")
-    p.armchair(r, 150, colour="plum")
-    p.floor_lamp(r, 960, "sun")
-
-
-def observatory(r):  # 40: a logic riddle
-    p.wall_stars(r, 40)
-    p.dome(r)
-    p.floor_planks(r)
-    p.telescope(r, 170)
-
-
 def vault(r):  # 41: code-breaking
     p.wall_plates(r)
     p.floor_tiles(r, 140)
@@ -341,67 +184,42 @@ def vault(r):  # 41: code-breaking
     p.vault_wheel(r, 920, 560, 120)
 
 
-def grand_hall(r):  # 42: the finale
-    p.cornice(r)
-    p.columns(r)
-    p.floor_runner(r, "coral")
-    p.chandelier(r, 540)
-
-
-# Room number -> (wall colour, floor colour, furnishing function).
-ROOMS = [
-    ("sand", "caramel", entry_hall),
-    ("sage", "wood", study),
-    ("plum", "wood", library),
-    ("sky", "grey", waiting_room),
-    ("caramel", "grey", cellar),
-    ("rose", "caramel", living_room),
-    ("cream", "grey_dark", gallery),
-    ("sun", "wood", workshop_clocks),
-    ("grey", "caramel", attic_lights),
-    ("sage", "sand", sunroom),
-    ("sky", "plum", office),
-    ("grey", "grey_dark", stone_room),
-    ("plum", "wood_dark", puppet_theatre),
-    ("sun", "sky", kitchen),
-    ("teal", "teal_dark", radio_room),
-    ("sky", "wood", lighthouse),
-    ("coral", "grey", boiler_room),
-    ("teal", "grey", control_room),
-    ("sky", "sand", utility_room),
-    ("grey_dark", "grey_dark", cave),
-    ("sun", "coral_dark", kitchen_cupboards),
-    ("rose", "wood", post_office),
-    ("sand", "sun_dark", explorers_study),
-    ("grey", "coral_dark", castle_hall),
-    ("caramel", "wood", attic_storage),
-    ("sage", "sage_dark", game_room),
-    ("sage", "caramel", porch),
-    ("plum", "sky", bedroom),
-    ("coral", "wood", parlour),
-    ("teal", "sky", bathroom),
-    ("sun", "caramel", party_room),
-    ("sage", "wood", classroom),
-    ("rose", "rose", dressing_room),
-    ("sand", "caramel", sewing_room),
-    ("paper", "sage", zen_room),
-    ("sand", "grey", dairy),
-    ("sky_dark", "grey", balcony),
-    ("grey", "sky", lab),
-    ("sun_dark", "coral", reading_room),
-    ("plum_dark", "wood", observatory),
-    ("grey_dark", "grey", vault),
-    ("coral", "sun_dark", grand_hall),
-]
+# Room number -> (wall colour, floor colour, furnishing function) of the rooms drawn here; the
+# art_rooms_* modules add their own rooms (art_modules.backgrounds()).
+ROOMS = {
+    11: ("sky", "plum", office),
+    13: ("plum", "wood_dark", puppet_theatre),
+    14: ("sun", "sky", kitchen),
+    15: ("teal", "teal_dark", radio_room),
+    18: ("teal", "grey", control_room),
+    22: ("rose", "wood", post_office),
+    23: ("sand", "sun_dark", explorers_study),
+    24: ("grey", "coral_dark", castle_hall),
+    25: ("caramel", "wood", attic_storage),
+    26: ("sage", "sage_dark", game_room),
+    27: ("sage", "caramel", porch),
+    28: ("plum", "sky", bedroom),
+    29: ("coral", "wood", parlour),
+    30: ("teal", "sky", bathroom),
+    31: ("sun", "caramel", party_room),
+    32: ("sage", "wood", classroom),
+    33: ("rose", "rose", dressing_room),
+    36: ("sand", "grey", dairy),
+    37: ("sky_dark", "grey", balcony),
+    38: ("grey", "sky", lab),
+    41: ("grey_dark", "grey", vault),
+}
 
 
 def build():
     os.makedirs(OUT, exist_ok=True)
-    for n, (wall, floor, furnish) in enumerate(ROOMS, start=1):
+    rooms = {**ROOMS, **art_modules.backgrounds()}
+    for n in range(1, 43):
+        wall, floor, furnish = rooms[n]
         r = Room(wall, floor)
         furnish(r)
         r.finish().save(OUT, "bg%d" % n)
-    return len(ROOMS)
+    return len(rooms)
 
 
 if __name__ == "__main__":

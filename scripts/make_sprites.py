@@ -12,6 +12,8 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_modules  # noqa: E402
+import art_rooms_33_42  # noqa: E402
 import sprites_doors  # noqa: E402
 import sprites_rooms_1_6  # noqa: E402
 import sprites_rooms_7_42  # noqa: E402
@@ -25,7 +27,9 @@ def main():
         "ui": sprites_ui.build,
         "fx": sprites_ui.build_fx,
         "door": sprites_doors.build,
-        "objects": lambda folder: sprites_rooms_1_6.build(folder) + sprites_rooms_7_42.build(folder),
+        "ending": art_rooms_33_42.build_ending,
+        "objects": lambda folder: sprites_rooms_1_6.build(folder) + sprites_rooms_7_42.build(folder)
+        + art_modules.build_objects(folder),
     }
     for folder, build in groups.items():
         names = build(os.path.join(ROOT, folder))

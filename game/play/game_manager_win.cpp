@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/menus/sound_manager.h"
+#include "game/play/ending.h"
 #include "game/play/game_manager.h"
 #include "game/progress/contants.h"
+#include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
 #include "platform/core/engine.h"
 
@@ -42,6 +44,8 @@ rt::TimedSequence GameManager::showEffect() {
     }
     if (countRate % numberToRate == 0 && panelRate) panelRate->setActive(true);
     if (panelWin) panelWin->setActive(true);
+    // The last room's win ends the game: the closing scene comes over the win panel.
+    if (level == LevelHandler::kRoomCount) Ending::showOver(engine(), panelWin.get());
 }
 
 rt::TimedSequence GameManager::showfirework() {

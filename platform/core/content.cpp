@@ -229,10 +229,12 @@ class PrototypeLoader : public WireContext {
     }
 
     void readText(const json& j, TextLabel& t, const std::string& w) {
-        eachKey(j, w, "text", {"text", "fontSize", "color", "align", "bold"},
+        eachKey(j, w, "text", {"text", "key", "fontSize", "color", "align", "bold"},
                 [&](const std::string& k, const json& v) {
                     if (k == "text" && typeOk(v, v.is_string(), w, k, "a text"))
                         t.text = v.get<std::string>();
+                    if (k == "key" && typeOk(v, v.is_string(), w, k, "a text key"))
+                        t.key = v.get<std::string>();
                     if (k == "fontSize" && typeOk(v, v.is_number(), w, k, "a number"))
                         t.fontSize = v.get<float>();
                     if (k == "color") readColor(v, t.color, w);
@@ -247,6 +249,23 @@ class PrototypeLoader : public WireContext {
                                                      : TextAlign::Center;
                     }
                 });
+    }
+
+    /// "label": "literal" or {"key": K} on a placed template: sets the text (or its key) of the
+    /// node's label, or of its child 0's when the node has none.
+    void readLabelOverride(const json& v, Node& node, const std::string& w) {
+        const bool keyed =
+            v.is_object() && v.size() == 1 && v.contains("key") && v["key"].is_string();
+        if (!typeOk(v, v.is_string() || keyed, w, "label", "a text or {\"key\": KEY}")) return;
+        TextLabel* t = node.label ? &*node.label : nullptr;
+        if (!t && node.child(0) && node.child(0)->label) t = &*node.child(0)->label;
+        if (!t) return error(w, "\"label\" needs a text label on the node or its child 0");
+        if (keyed) {
+            t->key = v["key"].get<std::string>();
+        } else {
+            t->text = v.get<std::string>();
+            t->key.clear();
+        }
     }
 
     void readButton(const json& j, ButtonControl& b, Node& node, const std::string& w) {
@@ -567,14 +586,7 @@ class PrototypeLoader : public WireContext {
             if (k == "sprite" && typeOk(v, v.is_string(), w, k, "a picture name"))
                 raw->image.emplace(raw->image.value_or(ImageView{})).sprite.name =
                     v.get<std::string>();
-            if (k == "label" && typeOk(v, v.is_string(), w, k, "a text")) {
-                TextLabel* t = raw->label ? &*raw->label : nullptr;
-                if (!t && raw->child(0) && raw->child(0)->label) t = &*raw->child(0)->label;
-                if (t)
-                    t->text = v.get<std::string>();
-                else
-                    error(w, "\"label\" needs a text label on the node or its child 0");
-            }
+            if (k == "label") readLabelOverride(v, *raw, w);
             if (k == "button") {
                 raw->button.emplace(raw->button.value_or(ButtonControl{}));
                 readButton(v, *raw->button, *raw, w);
@@ -607,7 +619,7 @@ class PrototypeLoader : public WireContext {
 };
 
 ContentStore::ContentStore(std::filesystem::path root, const Registry& registry, LogFn log)
-    : root_(std::move(root)), registry_(registry), log_(std::move(log)) {}
+    : root_(std::move(root)), registry_(registry), log_(std::move(log)), texts_(root_) {}
 
 ContentStore::~ContentStore() = default;
 

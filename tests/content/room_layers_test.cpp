@@ -68,8 +68,9 @@ TEST_F(RoomOneByTaps, ThePadlockOnTheDoorTakesTheTapOnceTheKeyOpenedIt) {
     EXPECT_FALSE(taken(game.ask("tap 140 -205"))) << "shut: its button is off and shields the door";
     EXPECT_EQ(doorState(), 0);
     ASSERT_EQ(game.ask("drag Key 140 -589 0.8"), "ok");
-    EXPECT_EQ(json::parse(game.ask("node open"))["sprite"], "objects/lock_open");
+    EXPECT_EQ(json::parse(game.ask("node open"))["sprite"], "objects/r1_lock_open_key");
     EXPECT_EQ(game.ask("count Chain"), "0") << "the chain falls away";
+    EXPECT_EQ(game.ask("count Key"), "0") << "the key stays in the lock, not back on the tray";
     ASSERT_TRUE(taken(game.ask("tap 140 -205")));
     EXPECT_EQ(game.ask("get GameManager.gameOver"), "true");
 }

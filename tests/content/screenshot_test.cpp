@@ -47,7 +47,9 @@ struct Spot {
 /// One run of `doors --screenshot` in a folder of its own, and the picture it wrote.
 class Shot {
   public:
-    Shot(const std::string& language, const std::vector<std::string>& script) {
+    /// `after`: the seconds run after the script, before the picture is taken.
+    Shot(const std::string& language, const std::vector<std::string>& script,
+         const std::string& after = "1") {
         folder_ = fs::temp_directory_path() / ("doors_content_shot_" + std::to_string(getpid()) +
                                                "_" + std::to_string(runs_++));
         fs::create_directories(folder_);
@@ -55,7 +57,7 @@ class Shot {
                                       "--data",       (folder_ / "data").string(),
                                       "--lang",       language,
                                       "--screenshot", (folder_ / "shot.png").string(),
-                                      "--after",      "1"};
+                                      "--after",      after};
         if (!script.empty()) {
             std::ofstream out(folder_ / "script.txt");
             for (const auto& line : script) out << line << '\n';
@@ -100,6 +102,18 @@ class Shot {
             EXPECT_TRUE(near) << s.what << " at (" << s.x << ", " << s.y << "): " << text(got)
                               << ", expected " << text(want);
         }
+    }
+
+    /// How many pixels differ from the same pixel of `other` by more than a rounding.
+    long pixelsDifferentFrom(const Shot& other) const {
+        long n = 0;
+        for (float y = 959; y > -960; y -= 2)
+            for (float x = -540; x < 540; x += 2) {
+                const Rgb a = at(x, y), b = other.at(x, y);
+                if (std::abs(a.r - b.r) > 4 || std::abs(a.g - b.g) > 4 || std::abs(a.b - b.b) > 4)
+                    ++n;
+            }
+        return n;
     }
 
     /// How many different colours a band of the picture holds (a blank band holds one).
@@ -147,7 +161,7 @@ TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
                       {"the emblem's door", 0, 700, 0xee8b6a},
                       {"a wall stripe", -500, 300, 0xf1dcbd},
                       {"the floor", -450, -850, 0xb9784a},
-                      {"the sound switch", -170, -690, 0x6fafa8}});
+                      {"the sound switch", -390, -690, 0x6fafa8}});
     EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -157,9 +171,9 @@ TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
                       {"room 2's tile, locked", -70, 730, 0x9a8f86},
-                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"room 21's tile, locked", 220, -468 + 64, 0x9a8f86},
                       {"the wall", -500, -300, 0xf6e7cf},
-                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+                      {"the first page's dot, lit", -36, -596, 0x4a3328}});
     EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -186,15 +200,15 @@ struct RoomShot {
 const std::vector<RoomShot> kRoomShots = {
     {2,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the red book over the lock's first window", -156, 400, 0xee8b6a},
+      {"the yellow book over the lock's first window", -150, 388, 0xf4c25b},
       {"the lock's brass face between its windows", -100, 250, 0xf4c25b},
       {"an empty window of the lock", -88, 258, 0xfff6e6},
       {"a red book on the top left shelf", -505, 480, 0xee8b6a}}},
     {3,
      {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the riddle's note", -150, 510, 0xf6e7cf},
-      {"the letter lock between two windows", -126, 204, 0x6fafa8},
-      {"an empty window of the letter lock", -168, 204, 0xfff6e6}}},
+      {"the wheel lock's face", -258, 230, 0x6fafa8},
+      {"the square over the first wheel", -175, 464, 0xfff6e6},
+      {"the tray", 0, -700, 0xb9784a}}},
     {4,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the lamp, not lit", 0, 228, 0xfff6e6},
@@ -212,14 +226,76 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the painting", -390, 420, 0x9cc3de},
       {"the nightstand's drawer", -380, -380, 0xd9a066},
-      {"the jar", 410, 200, 0xa8c49a},
-      {"the lock's red window frame", -156, 362, 0xee8b6a},
-      {"the lock's teal window frame", -52, 362, 0x6fafa8},
-      {"the lock's yellow window frame", 52, 362, 0xf4c25b},
-      {"the lock's purple window frame", 156, 362, 0xb592be}}},
+      {"the jar", 340, 230, 0xa8c49a},
+      {"the lock's red window frame", -204, 284, 0xee8b6a},
+      {"the lock's teal window frame", -100, 284, 0x6fafa8},
+      {"the lock's yellow window frame", 4, 284, 0xf4c25b},
+      {"the lock's purple window frame", 108, 284, 0xb592be},
+      {"the circle over the red window", -156, 388, 0xee8b6a},
+      {"the square over the purple window", 156, 388, 0xb592be}}},
+    {7,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the yellow star painted first", -150, 396, 0xf4c25b},
+      {"the teal triangle painted second", -75, 400, 0x6fafa8},
+      {"the red cap of the circle button", -380, 304, 0xee8b6a},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {8,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the circle on the first clock's tag", -390, 260, 0xfff6e6},
+      {"the first clock's wooden rim", -390, 300, 0xb9784a},
+      {"the repair book's cover on the desk", 330, -62, 0xee8b6a}}},
+    {9,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dark glass over the dead board", 0, 362, 0x3d332d},
+      {"the empty fuse box", 392, 380, 0x9a8f86},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {10,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the watering list", -400, 356, 0xf6e7cf},
+      {"an empty slot of the code", -160, 336, 0xfff6e6},
+      {"the striped pot on the floor", -440, -420, 0xee8b6a}}},
+    {21,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the cupboard's left door, shut", -410, 420, 0xd9a066},
+      {"the cupboard's right door, shut", -270, 300, 0xd9a066},
+      {"the recipe book's cover on the chest", -400, -70, 0xa8c49a},
+      {"an empty slot of the code", 120, 380, 0xfff6e6}}},
+    {22,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the postmaster's card", -440, 110, 0xfbe7c6},
+      {"a letter's paper", -80, 470, 0xfff6e6},
+      {"the star stamp", 60, 480, 0xee8b6a},
+      {"the chest of drawers", -440, -400, 0xd9a066},
+      {"the plate of the code's slots", -258, 255, 0x4a3328}}},
+    {23,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the map's paper", 0, 450, 0xf6e7cf},
+      {"the map's frame", -145, 330, 0x4a3328},
+      {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
+    {24,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the tapestry's cloth", -300, 130, 0xb592be},
+      {"the woven leaf", -440, 250, 0xa8c49a},
+      {"the shutter over the symbol box", 350, 420, 0xd9a066},
+      {"the padlock", 340, 50, 0xf4c25b}}},
+    {25,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dust sheet on the wall", -300, 300, 0xc9bfb4},
+      {"the trunk", -360, -400, 0xb9784a},
+      {"the plate of the code's slots", 285, 371, 0x4a3328}}},
+    {26,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the score board's paper", 0, 490, 0xfff6e6},
+      {"a card's back at the top left", -480, 420, 0x6fafa8},
+      {"a card's back at the right", 480, 120, 0x6fafa8}}},
+    {27,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the seed tin on the floor", -450, -380, 0x6fafa8},
+      {"the padlock on the cage", -330, 85, 0xf4c25b},
+      {"the sky through the window", 385, 260, 0x9cc3de}}},
 };
 
-TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
+TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
     for (const RoomShot& r : kRoomShots) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);
@@ -230,6 +306,53 @@ TEST_P(Screens, RoomsTwoToSixShowTheirPuzzlesAroundTheDoor) {
         EXPECT_GT(shot.coloursIn(740, 620), 8u) << "the clue is written on its card";
         expectTextsDrawable(shot);
     }
+}
+
+TEST_P(Screens, EndingShowsTheWayOutOpenAndTheRecord) {
+    std::vector<std::string> script{
+        "setpref LevelLock 42", "setpref Int3 1", "press Play", "wait 1.2", "press 42", "wait 0.5"};
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room42.txt");
+    bool inRoom = false;
+    for (std::string line; std::getline(solution, line);) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("node", 0) != 0) script.push_back(line);
+    }
+    script.push_back("wait 6");
+    Shot shot(GetParam(), script);
+    ASSERT_EQ(shot.problem(), "");
+    shot.expectSpots({{"the sky through the open way out, no leaf", 0, 700, 0x9cc3de},
+                      {"the rising sun", 0, 480, 0xf4c25b},
+                      {"the floor beside the card", -520, 60, 0xb9784a},
+                      {"the record's card", -440, -300, 0xfff6e6},
+                      {"the way on to the menu", 205, -640, 0xee8b6a}});
+    EXPECT_GT(shot.coloursIn(100, 40), 8u) << "the title is written";
+    EXPECT_GT(shot.coloursIn(-90, -320), 8u) << "the record's three lines are written";
+    expectTextsDrawable(shot);
+}
+
+// A script's "wait" runs the frames a player would see: room 39's first blind, pressed and
+// waited for in the script, has rolled up exactly as far as when the same time runs after the
+// script. The room's own solution gives the press and the wait.
+TEST(ScriptedScreens, AScriptsWaitMovesTheAnimationsAsTheWindowWould) {
+    std::vector<std::string> lines;
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room39.txt");
+    bool inRoom = false;
+    std::string firstWait;
+    for (std::string line; std::getline(solution, line) && firstWait.empty();) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("wait ", 0) == 0)
+            firstWait = line.substr(5);
+        else
+            lines.push_back(line);
+    }
+    ASSERT_FALSE(firstWait.empty()) << "the room's solution waits for something in the room";
+    std::vector<std::string> waiting = lines;
+    waiting.push_back("wait " + firstWait);
+    Shot inScript("en", waiting, "0");
+    Shot afterScript("en", lines, firstWait);
+    ASSERT_EQ(inScript.problem(), "");
+    ASSERT_EQ(afterScript.problem(), "");
+    EXPECT_EQ(inScript.pixelsDifferentFrom(afterScript), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),

@@ -1,0 +1,70 @@
+#pragma once
+// Ending: the closing scene shown once the last room is won. It is placed over the win panel
+// (template "Ending/Ending"), so it is what the player sees first, whole and undimmed, and its
+// own control leads on to the main menu; the win panel's controls stay under it as they are.
+//
+// When it comes alive it writes its texts in the device language, with the player's record
+// taken from the store: "{doors}" (rooms passed without a skip), "{hints}" (rooms whose hint
+// pages a stored hint opened) and "{skips}" (rooms skipped). Then the two leaves of the way
+// out open onto the light over `openSeconds`, and the `reveal` nodes appear one after another,
+// `revealGap` seconds apart (the last is the way on).
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/field_codec.h"
+#include "platform/core/parts.h"
+#include "platform/core/registry.h"
+#include "platform/core/sequence.h"
+
+namespace rt {
+class Engine;
+class Node;
+class PrefStore;
+}  // namespace rt
+
+namespace game {
+
+/// What the player did over the 42 rooms, as the store keeps it.
+struct PlayerRecord {
+    int doorsOpened = 0;
+    int hintsUsed = 0;
+    int roomsSkipped = 0;
+};
+
+PlayerRecord readPlayerRecord(const rt::PrefStore& prefs);
+
+class Ending : public rt::Behaviour {
+  public:
+    static constexpr const char* kTemplate = "Ending/Ending";
+
+    /// Every text the ending writes, with its English and Vietnamese text at the same index.
+    std::vector<rt::PartRef<rt::TextLabel>> labels;
+    std::vector<std::string> english;
+    std::vector<std::string> vietnamese;
+    /// The two leaves of the way out: pictures drawn from their hinges, shrunk to nothing.
+    rt::Ref<rt::Node> leftLeaf;
+    rt::Ref<rt::Node> rightLeaf;
+    std::vector<rt::Ref<rt::Node>> reveal;
+    float openSeconds = 1.5f;
+    float revealGap = 0.5f;
+
+    /// Places the ending over `cover` (the win panel); logs and returns null when the template
+    /// cannot be placed.
+    static rt::Node* showOver(rt::Engine& engine, rt::Node* cover);
+
+    void awake() override;
+    void update(float dt) override;
+
+    static void describe(rt::ClassBuilder<Ending>& c);
+
+  private:
+    rt::TimedSequence unfold();
+    void writeTexts();
+
+    float opened = 0;  // 0 closed … 1 open
+    bool opening = false;
+};
+
+}  // namespace game

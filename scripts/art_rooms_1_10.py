@@ -1,0 +1,307 @@
+"""Pictures of rooms 1 to 10: the backgrounds bg1 ... bg10 and the objects only these rooms use.
+
+The backgrounds keep everything that reads as an object below the clue card (y 380 of the
+picture and down) and clear of the keypad well; only walls, beams and cords run behind the top.
+The shape marks (circle, triangle, square, star, diamond, hexagon) are white, so that a room tints them
+to the colour it needs; they carry, next to a colour, the second cue a colour-blind player reads.
+"""
+
+import math
+
+import bg_pieces as p
+from bg_pieces import FLOOR_Y
+import sprites_rooms_1_6
+from svgkit import Svg, star_points
+
+# ---- shape marks ------------------------------------------------------------------------------
+
+SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
+
+
+def shape_mark(kind):
+    """A white shape on a 100 x 100 box, with a dark rim so that it reads on any colour."""
+    s = Svg(100, 100)
+    draw_shape(s, kind)
+    return s
+
+
+def draw_shape(s, kind, fill="white", rim="grey_dark"):
+    """One of the SHAPES in the 100 x 100 box at the origin of s."""
+    st = dict(fill=fill, stroke=rim, width=4)
+    if kind == "circle":
+        s.circle(50, 50, 38, **st)
+    elif kind == "triangle":
+        s.poly([50, 8, 93, 86, 7, 86], **st)
+    elif kind == "square":
+        s.rect(14, 14, 72, 72, rx=6, **st)
+    elif kind == "star":
+        s.poly(star_points(50, 54, 46, 20), **st)
+    elif kind == "diamond":
+        s.poly([50, 4, 92, 50, 50, 96, 8, 50], **st)
+    elif kind == "hexagon":
+        s.poly([c for i in range(6) for c in (50 + 44 * math.cos(math.radians(60 * i)),
+                                              50 + 44 * math.sin(math.radians(60 * i)))], **st)
+
+
+# ---- room 1 -----------------------------------------------------------------------------------
+
+
+def lock_open_with_key():
+    """The padlock sprung open, the key that opened it still in its keyhole."""
+    s = sprites_rooms_1_6.padlock(True)
+    # The key's blade in the keyhole and its ring standing out in front of the lock.
+    s.rect(102, 170, 16, 50, rx=4, fill="ink")
+    s.circle(110, 226, 30, fill="sun", stroke="ink", width=5)
+    s.circle(110, 226, 11, fill="sun_dark", stroke="ink", width=4)
+    s.path("M92 214 A22 22 0 0 1 108 202", stroke="cream", width=5, opacity=0.7)
+    return s
+
+
+# ---- room 8 -----------------------------------------------------------------------------------
+
+
+def closed_book(cover, spine):
+    """A book lying shut, seen from the front: its pages below, its cover and spine on top."""
+    s = Svg(190, 150)
+    s.rect(8, 96, 176, 42, rx=8, fill="paper", stroke="ink", width=5)
+    for y in (108, 118, 128):
+        s.line(20, y, 172, y, stroke="sand", width=3)
+    s.rect(4, 20, 182, 88, rx=10, fill=cover, stroke="ink", width=5)
+    s.rect(4, 20, 26, 88, rx=8, fill=spine, stroke="ink", width=5)
+    return s
+
+
+def ledger():
+    """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
+    s = closed_book("coral", "coral_dark")
+    s.circle(108, 64, 28, fill="cream", stroke="ink", width=4)
+    s.line(108, 64, 108, 44, stroke="ink", width=5)
+    s.line(108, 64, 124, 64, stroke="ink", width=5)
+    s.path("M150 20 V6 L162 14 L174 6 V20", fill="sun", stroke="ink", width=4)
+    return s
+
+
+def open_ledger():
+    """The repair book opened up close: two pages for the clocks drawn on them."""
+    s = Svg(900, 620)
+    s.rect(10, 20, 880, 590, rx=30, fill="coral_dark", stroke="ink", width=6)
+    s.path("M40 40 Q240 10 450 44 V590 Q240 560 40 590 Z", fill="paper", stroke="ink", width=5)
+    s.path("M860 40 Q660 10 450 44 V590 Q660 560 860 590 Z", fill="paper", stroke="ink", width=5)
+    s.line(450, 44, 450, 590, stroke="sand", width=8)
+    for x0 in (80, 490):
+        for y in (520, 550):
+            s.line(x0, y, x0 + 330, y, stroke="sand", width=4)
+    return s
+
+
+# ---- room 9 -----------------------------------------------------------------------------------
+
+
+def draw_fuse(s, x, y):
+    """A cartridge fuse of 170 x 100 with its top left at (x, y): a glass tube with a wire inside
+    and brass caps."""
+    s.rect(x + 40, y + 26, 90, 48, rx=20, fill="#e8f1f4", stroke="ink", width=5)
+    s.path("M%d %d Q%d %d %d %d T%d %d" % (x + 44, y + 50, x + 64, y + 36, x + 85, y + 50, x + 126, y + 50),
+           stroke="grey_dark", width=4)
+    s.line(x + 52, y + 36, x + 110, y + 36, stroke="white", width=5, opacity=0.8)
+    for cx in (x + 8, x + 122):
+        s.rect(cx, y + 18, 40, 64, rx=10, fill="sun", stroke="ink", width=5)
+        s.line(cx + 12, y + 30, cx + 12, y + 70, stroke="cream", width=5, opacity=0.6)
+
+
+def fuse():
+    """The fuse on the tray, with room around it for a finger."""
+    s = Svg(180, 140)
+    draw_fuse(s, 5, 20)
+    return s
+
+
+def fuse_box(with_fuse):
+    """The board's fuse box: two clips that hold the fuse, a lightning sign, and a lamp that
+    lights once the fuse sits between the clips."""
+    s = Svg(200, 260)
+    s.rect(10, 10, 180, 240, rx=20, fill="grey", stroke="ink", width=6)
+    s.rect(26, 26, 148, 208, rx=14, fill="grey_dark", stroke="ink", width=4)
+    s.poly([112, 44, 78, 96, 100, 96, 86, 136, 124, 80, 102, 80], fill="sun", stroke="ink", width=4)
+    for x in (48, 128):
+        s.rect(x, 156, 24, 56, rx=6, fill="grey", stroke="ink", width=4)
+    if with_fuse:
+        draw_fuse(s, 15, 134)
+    s.circle(156, 56, 14, fill="light" if with_fuse else "grey", stroke="ink", width=4)
+    return s
+
+
+# ---- room 10 ----------------------------------------------------------------------------------
+
+POT_BODY = "M40 186 L200 186 L184 272 A10 10 0 0 1 174 280 L66 280 A10 10 0 0 1 56 272 Z"
+
+
+def pot_pattern(s, kind, x0=0, y0=0, k=1.0):
+    """The pattern painted on a pot's body (box 40..200 x 200..270 of the pot at scale k)."""
+    def at(x, y):
+        return x0 + x * k, y0 + y * k
+
+    if kind == "stripes":
+        for y in (214, 240):
+            (ax, ay), (bx, by) = at(46, y), at(194, y)
+            s.line(ax, ay, bx, by, stroke="cream", width=9 * k)
+    elif kind == "dots":
+        for x, y in ((80, 216), (120, 216), (160, 216), (100, 248), (140, 248)):
+            cx, cy = at(x, y)
+            s.circle(cx, cy, 9 * k, fill="cream")
+    elif kind == "zigzag":
+        xs = range(52, 200, 21)
+        d = "M" + " L".join("%.1f %.1f" % at(x, 218 if i % 2 == 0 else 248) for i, x in enumerate(xs))
+        s.path(d, stroke="cream", width=8 * k)
+
+
+def pot_body(s, kind, line=5):
+    s.path(POT_BODY, fill="coral", stroke="ink", width=line)
+    pot_pattern(s, kind)
+    s.rect(32, 176, 176, 26, rx=8, fill="coral_dark", stroke="ink", width=line)
+
+
+def draw_pot(s, kind):
+    for d in ("M120 190 C90 150 60 130 50 80 C90 90 116 130 120 190 Z",
+              "M120 190 C130 130 150 80 190 60 C188 110 160 160 120 190 Z",
+              "M120 190 C116 130 104 70 120 20 C138 70 128 130 120 190 Z"):
+        s.path(d, fill="sage", stroke="ink", width=5)
+    pot_body(s, kind)
+
+
+def flower_pot(kind, with_note):
+    """A pot with a patterned body; with its note, the slip pokes out from under its foot on the
+    right, where the digits go (the picture is the same box either way)."""
+    s = Svg(300, 300)
+    if with_note:
+        s.poly([168, 250, 284, 240, 292, 292, 176, 298], fill="paper", stroke="ink", width=4)
+    draw_pot(s, kind)
+    return s
+
+
+def watering_list():
+    """The gardener's list pinned to the wall: the three pots by pattern, first to last, with
+    one, two and three drops."""
+    s = Svg(260, 360)
+    s.poly([12, 22, 246, 14, 252, 346, 8, 352], fill="paper", stroke="ink", width=5)
+    s.circle(130, 28, 10, fill="coral", stroke="ink", width=4)
+    for row, kind in enumerate(("zigzag", "dots", "stripes")):
+        y = 44 + row * 92
+        k = 0.5
+        s.group("translate(%d %s) scale(%s)" % (10, y - 80 * k, k), lambda g, kind=kind: pot_body(g, kind, 8))
+        for i in range(row + 1):
+            x = 164 + i * 28
+            s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                x, y + 8, x + 12, y + 26, x + 12, y + 36, x, y + 40, x - 12, y + 36, x - 12, y + 26, x, y + 8),
+                fill="sky", stroke="ink", width=4)
+    return s
+
+
+# ---- backgrounds ------------------------------------------------------------------------------
+
+
+def entry_hall(r):  # 1: key and lock
+    p.wall_stripes(r)
+    p.wainscot(r)
+    p.floor_planks(r)
+    p.coat_rack(r, 160)
+    p.picture(r, 820, 430, 180, 140, art="coral")
+    p.plant(r, 930, pot="teal")
+
+
+def study(r):  # 2: counting on the shelf (no shelves or rows of things here)
+    p.wall_dots(r)
+    p.floor_planks(r)
+    p.floor_lamp(r, 130)
+    p.armchair(r, 930, colour="teal")
+
+
+def library(r):  # 3: the shapes' wheels
+    p.wall_planks(r)
+    p.floor_carpet(r, "plum")
+    p.bookcase(r, 0, w=260, h=980)
+    p.bookcase(r, 820, w=260, h=980)
+
+
+def waiting_room(r):  # 4: patience
+    p.wall_grid(r)
+    p.floor_tiles(r)
+    p.bench(r, 20, w=250)
+    p.plant(r, 940, pot="sun")
+    p.picture(r, 60, 420, 170, 220, art="sky")
+
+
+def cellar(r):  # 5: the bolt
+    p.wall_bricks(r)
+    p.floor_stone(r)
+    p.crate(r, 20, 220)
+    p.crate(r, 60, 150, y=FLOOR_Y - 220)
+    p.barrel(r, 940)
+    p.sconce(r, 940, 620)
+
+
+def living_room(r):  # 6: four hiding places (no rug, drawer or cushion here)
+    p.wall_diamonds(r)
+    p.floor_planks(r)
+    p.floor_lamp(r, 120, "coral")
+    p.window(r, 840, 440, 160, 200, curtains="sage")
+    p.side_table(r, 940, top_item="lamp")
+
+
+def gallery(r):  # 7: the painting's order (no paintings, nothing round behind the buttons)
+    p.cornice(r)
+    p.floor_checker(r)
+    p.plant(r, 130, pot="grey", size=0.55)
+    p.plant(r, 950, pot="grey", size=0.55)
+
+
+def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
+    p.wall_planks(r, step=150)
+    p.floor_planks(r)
+    p.gear(r, 150, 900, 100, "sun_dark")
+    p.gear(r, 250, 1040, 60, "teal")
+    p.desk(r, 760, w=320)
+
+
+def attic_lights(r):  # 9: the nine lights and their fuse
+    p.beams(r)
+    p.floor_planks(r, step=90)
+    p.trunk(r, 20)
+    p.crate(r, 880, 180)
+
+
+def sunroom(r):  # 10: flower pots (none in the background)
+    p.lattice(r)
+    p.floor_tiles(r, 135)
+    p.window(r, 840, 420, 190, 300, view="sky")
+
+
+# Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
+BACKGROUNDS = {
+    1: ("sand", "caramel", entry_hall),
+    2: ("sage", "wood", study),
+    3: ("plum", "wood", library),
+    4: ("sky", "grey", waiting_room),
+    5: ("caramel", "grey", cellar),
+    6: ("rose", "caramel", living_room),
+    7: ("cream", "grey_dark", gallery),
+    8: ("sun", "wood", workshop_clocks),
+    9: ("grey", "caramel", attic_lights),
+    10: ("sage", "sand", sunroom),
+}
+
+
+def build(folder):
+    names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
+    names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(ledger().save(folder, "r8_ledger"))
+    names.append(open_ledger().save(folder, "r8_open_ledger"))
+    names.append(fuse().save(folder, "r9_fuse"))
+    names.append(fuse_box(False).save(folder, "r9_fuse_box"))
+    names.append(fuse_box(True).save(folder, "r9_fuse_box_on"))
+    for kind in ("stripes", "dots", "zigzag"):
+        names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
+        names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))
+    names.append(watering_list().save(folder, "r10_watering_list"))
+    return names
+
