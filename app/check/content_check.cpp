@@ -53,7 +53,11 @@ void eachText(const json& v, const std::string& where,
 class Checker {
   public:
     Checker(const fs::path& root, const rt::Registry& registry)
-        : root_(root), registry_(registry), store_(root, registry), assets_(root) {}
+        : root_(root),
+          registry_(registry),
+          store_(root, registry),
+          assets_(root),
+          wholeGame_(fs::exists(root / "scenes/Play.json")) {}
 
     CheckReport run() {
         if (!fs::is_directory(root_)) {
@@ -144,7 +148,8 @@ class Checker {
                 add(file, path, cls + ": its content check failed: " + e.what());
             }
         }
-        checkWiredFields(*info, b, [&](const std::string& msg) { add(file, path, msg); });
+        if (wholeGame_)
+            checkWiredFields(*info, b, [&](const std::string& msg) { add(file, path, msg); });
         // Node references are not followed: the nodes they name are checked where they stand.
         const rt::NodeWriter noNodes = [](const rt::Node&) { return json(nullptr); };
         for (const rt::FieldInfo& f : info->fields)
@@ -166,6 +171,7 @@ class Checker {
     const rt::Registry& registry_;
     rt::ContentStore store_;
     AssetCheck assets_;
+    bool wholeGame_;  // the game's content (with its play scene), not a small test folder
     std::set<const rt::Prototype*> checked_;
     std::vector<Found> found_;
     CheckReport report_;

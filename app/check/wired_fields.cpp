@@ -19,11 +19,7 @@ struct Required {
 
 const std::map<std::string, std::vector<Required>>& requiredFields() {
     static const std::map<std::string, std::vector<Required>> table{
-        {"MapLevel",
-         {{"panelAnswer", "the answer panel that the room's answer button opens"},
-          {"txtClueHints", "the label that shows the room's clue"},
-          {"languageVn", "the nodes shown for Vietnamese"},
-          {"languageEl", "the nodes shown for English"}}},
+        {"MapLevel", {{"panelAnswer", "the answer panel that the room's answer button opens"}}},
     };
     return table;
 }

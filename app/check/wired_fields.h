@@ -1,8 +1,8 @@
 #pragma once
-// Fields that every placed behaviour of a class must have wired, beyond what the class's own
-// content check asks: the room controller's answer panel, clue label and language groups, which
-// the play scene and the room reach without testing them. A room template that lost one is
-// reported, not found out in play.
+// Fields that every placed behaviour of a class must have wired in the game's own rooms, beyond
+// what the class's own content check asks: the room controller's answer panel, which the play
+// scene opens and closes in every room. A room template that lost it is reported, not found out
+// in play. (Small test rooms may leave it out: the checker applies this to the game's content.)
 
 #include <functional>
 #include <string>

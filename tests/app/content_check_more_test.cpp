@@ -144,6 +144,7 @@ TEST_F(CheckMore, ARoomWithoutItsAnswerPanelIsReported) {
     nlohmann::json room = nlohmann::json::parse(in);
     unwire(room["root"], "MapLevel", "panelAnswer");
     write("Map/Level1.json", room.dump());
+    write("scenes/Play.json", R"({"nodes": []})");
     expectReported({"Map/Level1.json: node Level1: MapLevel.panelAnswer must be wired"});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/sdl/media_limits.h"
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/text_raster.h"
+#include "tests/support/shipped_font.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(MediaLimits, AHugeLabelIsDrawnCutAndQuickly) {
     ASSERT_EQ(TTF_Init(), 0);
     Logged log;
     {
-        TextRaster raster(kDefaultFontPath, log.sink());
+        TextRaster raster(kShippedFont, log.sink());
         const std::string huge(64 * 1024, 'W');
         const auto start = std::chrono::steady_clock::now();
         SDL_Surface* s = raster.render(huge, 40, 1000, rt::TextAlign::Left, false);
