@@ -21,6 +21,15 @@ struct CommandOption {
     std::function<std::string(const std::string& value)> take;
 };
 
+/// A `take` that stores any value in `field` (a text or a path).
+template <class Field>
+std::function<std::string(const std::string&)> storeIn(Field& field) {
+    return [&field](const std::string& value) {
+        field = value;
+        return std::string();
+    };
+}
+
 /// What the command line asks of the tool.
 enum class CommandRequest { Run, Help, Version };
 

@@ -32,22 +32,15 @@ std::variant<DesktopOptions, std::string> parseDesktopOptions(
     const std::vector<std::string>& args) {
     DesktopOptions o;
     o.content = DOORS_SOURCE_DIR "/content";
-    using Take = std::function<std::string(const std::string&)>;
-    auto into = [](auto& field) -> Take {
-        return [&field](const std::string& v) {
-            field = v;
-            return std::string();
-        };
-    };
     const std::vector<CommandOption> options{
-        {"--content", true, into(o.content)},
-        {"--data", true, into(o.data)},
-        {"--lang", true, into(o.language)},
-        {"--font", true, into(o.font)},
-        {"--scene", true, into(o.scene)},
-        {"--screenshot", true, into(o.screenshot)},
-        {"--script", true, into(o.script)},
-        {"--dump-frame", true, into(o.dumpFrame)},
+        {"--content", true, storeIn(o.content)},
+        {"--data", true, storeIn(o.data)},
+        {"--lang", true, storeIn(o.language)},
+        {"--font", true, storeIn(o.font)},
+        {"--scene", true, storeIn(o.scene)},
+        {"--screenshot", true, storeIn(o.screenshot)},
+        {"--script", true, storeIn(o.script)},
+        {"--dump-frame", true, storeIn(o.dumpFrame)},
         {"--stats", false,
          [&](const std::string&) {
              o.stats = true;

@@ -22,21 +22,13 @@ std::variant<DriverOptions, std::string> parseDriverOptions(const std::vector<st
     DriverOptions o;
     o.content = DOORS_SOURCE_DIR "/content";
     const std::vector<CommandOption> options{
-        {"--content", true,
-         [&](const std::string& v) {
-             o.content = v;
-             return std::string();
-         }},
+        {"--content", true, storeIn(o.content)},
         {"--data", true,
          [&](const std::string& v) {
              o.data = v;
              return v.empty() ? std::string("--data needs a folder") : std::string();
          }},
-        {"--lang", true,
-         [&](const std::string& v) {
-             o.language = v;
-             return std::string();
-         }},
+        {"--lang", true, storeIn(o.language)},
         {"--step", true,
          [&](const std::string& v) {
              auto s = parseNumber(v);
