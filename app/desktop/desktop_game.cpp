@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/desktop_keys.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
 #include "app/driver/driver_options.h"
@@ -129,6 +130,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
             },
         .ads = ads,
         .back = [&host] { game::backKey(host.engine()); },
+        .onEvent = [&host](const SDL_Event& e) { handleDesktopInput(host.engine(), e); },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
