@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/host/install_layout.h"
+
 namespace app {
 
 const char* const kDesktopUsage =
@@ -31,7 +33,7 @@ bool size(const std::string& s, int& w, int& h) {
 std::variant<DesktopOptions, std::string> parseDesktopOptions(
     const std::vector<std::string>& args) {
     DesktopOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
+    o.content = defaultContentFolder();
     const std::vector<CommandOption> options{
         {"--content", true, storeIn(o.content)},
         {"--data", true, storeIn(o.data)},

@@ -1,6 +1,7 @@
 #include "app/driver/driver_options.h"
 
 #include "app/driver/command_line.h"
+#include "app/host/install_layout.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ rt::LocalAdConfig DriverOptions::adConfig(const std::string& mode) {
 
 std::variant<DriverOptions, std::string> parseDriverOptions(const std::vector<std::string>& args) {
     DriverOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
+    o.content = defaultContentFolder();
     const std::vector<CommandOption> options{
         {"--content", true, storeIn(o.content)},
         {"--data", true,

@@ -6,6 +6,7 @@
 
 #include "platform/core/audio_out.h"
 #include "platform/core/physics_stepper.h"
+#include "platform/services/services.h"
 
 namespace rt {
 
@@ -80,6 +81,40 @@ void Engine::log(const std::string& line) const {
     if (log_) log_(line);
 }
 
+// ---------------------------------------------------------------- language
+
+const std::string& Engine::language() const {
+    static const std::string fallback = "en";
+    if (!language_.empty()) return language_;
+    return services_ ? services_->locale().language() : fallback;
+}
+
+void Engine::setLanguage(const std::string& code) {
+    language_ = code;
+    for (Node* root : roots()) applyTexts(*root);
+    // Collected first: a hook may place or remove nodes.
+    std::vector<Ref<Behaviour>> live;
+    forEachNode(false, [&](Node& n) {
+        for (auto& b : n.behaviours())
+            if (b->alive()) live.emplace_back(b.get());
+        return true;
+    });
+    for (auto& b : live)
+        if (b) b->onLanguageChanged();
+}
+
+std::string Engine::text(const std::string& key) const {
+    if (const std::string* t = content_.texts().find(language(), key)) return *t;
+    log("texts: no \"" + key + "\" in the " + language() + " table");
+    return key;
+}
+
+void Engine::applyTexts(Node& subtree) const {
+    if (subtree.label && !subtree.label->key.empty())
+        subtree.label->text = text(subtree.label->key);
+    for (auto& c : subtree.children()) applyTexts(*c);
+}
+
 // ---------------------------------------------------------------- scenes
 
 bool Engine::loadScene(const std::string& name) {
@@ -118,7 +153,7 @@ void Engine::applyLoad(const std::string& name) {
     pressedLast_ = nullptr;
     sceneName_ = name;
     invoke([&] {
-        for (auto& r : cloneForest(proto->roots, registry_)) addRoot(std::move(r));
+        for (auto& r : cloneForest(proto->roots, registry_)) applyTexts(addRoot(std::move(r)));
     });
 }
 
@@ -257,6 +292,7 @@ void Engine::invoke(const std::function<void()>& fn) {
 
 Node* Engine::instantiate(const Node& original, Node* parent) {
     auto copy = cloneTree(original, registry_);
+    applyTexts(*copy);
     Node* raw = copy.get();
     if (parent)
         parent->addChild(std::move(copy));

@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include "tests/support/run_doors.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +15,7 @@
 #include "app/desktop/desktop_options.h"
 #include "game/play/back_key.h"
 #include "tests/sdl/sdl_world.h"
+#include "tests/support/shipped_font.h"
 
 namespace sdltest {
 namespace {
@@ -72,8 +73,10 @@ TEST(BackKey, PressesTheOpenPanelsDismissalThenBackThenPause) {
 }
 
 /// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
-testsupport::DoorsRun runDoors(const std::vector<std::string>& args,
+/// Runs doors on fixture content, which has no font of its own: the game's shipped font is given.
+testsupport::DoorsRun runDoors(std::vector<std::string> args,
                                const std::string& videoDriver = "offscreen") {
+    args.insert(args.end(), {"--font", kShippedFont});
     return testsupport::runDoors(DOORS_EXE, args, videoDriver);
 }
 
@@ -156,6 +159,22 @@ TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
     EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40}));
 }
 
+// A screenshot run is often started by a tool with a time limit: SIGTERM and SIGINT must end it
+// at once, even while it is still playing minutes of frames.
+TEST_F(Screenshot, StopsPromptlyOnSigtermAndSigint) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE,
+                                  {"--content", kFixtures, "--scene", "Plain", "--screenshot",
+                                   png.string(), "--after", "100000"},
+                                  "offscreen", {signal, 0.5});
+        EXPECT_EQ(r.code, 128 + signal) << r.errors;
+        EXPECT_LT(r.secondsAfterSignal, 2.0);
+        EXPECT_FALSE(fs::exists(png)) << "no picture from a stopped run";
+    }
+}
+
 TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
     testsupport::DoorsRun r =
         runDoors({"--content", kFixtures, "--scene", "Nowhere", "--screenshot", png.string()});
@@ -165,6 +184,18 @@ TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
                   "--script", "/nonexistent/script.txt"});
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.errors.find("cannot read"), std::string::npos) << r.errors;
+}
+
+TEST_F(Screenshot, WithoutItsFontTheGameDoesNotStart) {
+    for (const char* font : {"/nonexistent/font.ttf", DOORS_SOURCE_DIR "/README.md"}) {
+        SCOPED_TRACE(font);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE, {"--content", kFixtures, "--scene", "Plain",
+                                              "--screenshot", png.string(), "--font", font});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.errors.find("the font"), std::string::npos) << r.errors;
+        EXPECT_FALSE(fs::exists(png)) << "nothing drawn without text";
+    }
 }
 
 TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {
