@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/desktop_back.h"
 #include "app/desktop/desktop_keys.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
@@ -13,7 +14,6 @@
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
 #include "app/host/install_layout.h"
-#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -134,6 +134,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                   << o.content.string() << '\n';
         return 1;
     }
+    DesktopBack back(host.engine());
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -144,7 +145,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                 host.step(dt);
             },
         .ads = ads,
-        .back = [&host] { game::backKey(host.engine()); },
+        .back = [&back] { back.press(); },
         .onEvent = [&host](const SDL_Event& e) { handleDesktopInput(host.engine(), e); },
     });
     RunStats stats(processStart, o.stats);
@@ -158,6 +159,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         stats.presented();
     };
     loop.onFrame = [&](double seconds) {
+        if (back.quitChosen()) loop.stop();
         stats.frameDone(seconds);
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
     };
@@ -229,6 +231,8 @@ int runScreenshot(const DesktopOptions& o) {
     bool failed = false;
     if (script.is_open()) {
         DriverSession session(host);
+        DesktopBack back(host.engine());
+        session.pressBackWith([&back] { back.press(); });
         // The script's frames are the frames a player would see: animations move through them.
         session.runFramesWith([&loop](float dt) { loop.advance(dt); });
         std::string line;
