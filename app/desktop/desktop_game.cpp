@@ -1,5 +1,7 @@
 #include "app/desktop/desktop_game.h"
 
+#include <SDL_image.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
 #include "app/desktop/stop_signals.h"
+#include "app/desktop/window_place.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
@@ -72,6 +75,18 @@ struct Drawing {
     rt::sdl::SceneRenderer renderer;
 };
 
+/// The window's icon: the game's door, from the content's pictures.
+void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
+    const fs::path file = content / "sprites" / "ui" / "title_emblem.svg";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log.write("no window icon: " + file.string() + " cannot be read (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
 }
@@ -88,17 +103,6 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         std::cerr << "doors: " << why << '\n';
         return 1;
     }
-    std::string error;
-    auto window = rt::sdl::GameWindow::open({.width = o.windowWidth ? o.windowWidth : 540,
-                                             .height = o.windowHeight ? o.windowHeight : 960,
-                                             .offscreen = false,
-                                             .renderer = o.renderer},
-                                            error);
-    if (!window) {
-        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
-        return 1;
-    }
-
     LateLog late;
     const std::string language = languageOf(o);
     auto services = std::make_unique<rt::Services>(rt::Services::Parts{
@@ -126,6 +130,17 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     h.services = std::move(services);
     h.firstScene = o.scene;
     Host host(std::move(h));
+
+    // The window opens where the store says it was last (WindowPlace), so after the store.
+    std::string error;
+    auto window = rt::sdl::GameWindow::open({.offscreen = false, .renderer = o.renderer}, error);
+    if (!window) {
+        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
+        return 1;
+    }
+    WindowPlace place;
+    place.open(window->window(), host.prefs(), o.windowWidth, o.windowHeight);
+    setWindowIcon(window->window(), o.content, log);
     log.write("renderer: " + window->rendererNote());
 
     Drawing drawing(*window, o, late.sink());
@@ -146,7 +161,11 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
             },
         .ads = ads,
         .back = [&back] { back.press(); },
-        .onEvent = [&host](const SDL_Event& e) { handleDesktopInput(host.engine(), e); },
+        .onEvent =
+            [&](const SDL_Event& e) {
+                handleDesktopInput(host.engine(), e);
+                place.note(e, window->window());
+            },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
@@ -164,6 +183,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
     };
     loop.run();
+    place.save(window->window(), host.prefs());
     if (o.stats) stats.printSummary();
     return 0;
 }
