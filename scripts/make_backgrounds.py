@@ -58,13 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
-    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 440, 200, 200, 240, curtains="sun")
-
-
 def post_office(r):  # 22: stamps under the glass
     p.wall_stripes(r, step=120, width=20)
     p.floor_planks(r)
@@ -226,7 +219,6 @@ ROOMS = {
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
     18: ("teal", "grey", control_room),
-    21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),
     23: ("sand", "sun_dark", explorers_study),
     24: ("grey", "coral_dark", castle_hall),
