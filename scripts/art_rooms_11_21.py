@@ -1,4 +1,5 @@
-"""Pictures drawn for rooms 11 to 21 alone (written into content/sprites/objects/).
+"""Pictures drawn for rooms 11 to 20 alone (written into content/sprites/objects/); room 21 has a
+module of its own, art_rooms_21_21.py.
 
 Run through scripts/make_sprites.py. Flat shapes from the shared palette, nothing that
 SDL_image's rasteriser cannot draw (see svgkit).
@@ -127,11 +128,6 @@ def build(folder):
     save(box_cover(), "r18_box_cover")
     save(screw_pad(), "r19_screw")
     save(dead_bulb(), "r20_bulb_dead")
-    save(lemon(), "r21_lemon")
-    save(egg(), "r21_egg")
-    save(lemon_bowl(), "r21_lemon_bowl")
-    save(egg_box(), "r21_egg_box")
-    save(tin_open(), "r21_tin_open")
     save(shadow_bird(), "r13_shadow_bird")
     return names
 
@@ -480,71 +476,6 @@ def dead_bulb():
     return s
 
 
-# ---- room 21: grandmother's kitchen --------------------------------------------------------------
-
-
-def _lemon(s, cx, cy, r=24):
-    s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - r * 1.35, cy, cx, cy - r * 1.25, cx + r * 1.35, cy,
-                                                   cx, cy + r * 1.25, cx - r * 1.35, cy),
-           fill="sun", stroke="ink", width=4)
-    s.path("M%s %s q10 -14 22 -12" % (cx + r * 0.2, cy - r * 0.95), stroke="sage_dark", width=5)
-
-
-def _egg(s, cx, cy, r=22):
-    s.ellipse(cx, cy, r * 0.8, r, fill="cream", stroke="ink", width=4)
-
-
-def lemon():
-    s = Svg(80, 70)
-    _lemon(s, 40, 38)
-    return s
-
-
-def egg():
-    s = Svg(60, 70)
-    _egg(s, 30, 36, 26)
-    return s
-
-
-def lemon_bowl():
-    """Four lemons heaped in a bowl: three below, one on top."""
-    s = Svg(180, 130)
-    for cx, cy in ((46, 66), (90, 70), (134, 66), (90, 34)):
-        _lemon(s, cx, cy)
-    s.path("M10 70 Q90 150 170 70 Z", fill="sky", stroke="ink", width=5)
-    return s
-
-
-def egg_box():
-    """An open egg box with five eggs standing in it."""
-    s = Svg(200, 110)
-    for i in range(5):
-        _egg(s, 28 + 36 * i, 44, 20)
-    s.path("M6 56 L194 56 L182 104 L18 104 Z", fill="grey", stroke="ink", width=5)
-    for i in range(1, 5):
-        s.line(10 + 36 * i, 60, 10 + 36 * i, 100, stroke="grey_dark", width=3)
-    return s
-
-
-def tin_open():
-    """The tea tin with its lid off beside it and a folded recipe card standing up out of it."""
-    s = Svg(240, 180)
-    s.rect(70, 10, 56, 74, rx=4, fill="paper", stroke="ink", width=4)
-    s.line(80, 30, 116, 30, stroke="sand", width=4)
-    s.line(80, 46, 116, 46, stroke="sand", width=4)
-    s.rect(50, 56, 96, 118, rx=10, fill="teal", stroke="ink", width=5)
-    s.rect(50, 56, 96, 16, rx=6, fill="teal_dark", stroke="ink", width=4)
-    s.ellipse(196, 160, 40, 14, fill="coral", stroke="ink", width=5)
-    return s
-
-
-def kitchen_cupboards(r):  # 21: the cupboard and the tin are drawn as puzzle objects
-    p.wall_tiles(r, 100, top=700, bottom=p.FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 800, 560, 200, 240, curtains="sun")
-
-
 def cave(r):  # 20: the torch finds the digits; no light but the torch's
     p.wall_bricks(r, bw=260, bh=150)
     p.floor_stone(r)
@@ -579,5 +510,4 @@ BACKGROUNDS = {
     17: ("coral", "grey", boiler_room),
     19: ("sky", "sand", utility_room),
     20: ("ink", "grey_dark", cave),
-    21: ("sun", "coral_dark", kitchen_cupboards),
 }

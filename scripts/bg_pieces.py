@@ -541,14 +541,6 @@ def blackboard(r, x, y, w, h):
     r.s.path("M%d %dq60 -30 120 0" % (x + 40, y + 60), stroke="cream", width=6, opacity=0.25)
 
 
-def dress_form(r, x):
-    c = r.calm("rose", 0.2)
-    r.rect(x - 8, FLOOR_Y - 400, 16, 380, r.shade("wood"))
-    r.path("M%d %dh160l-40 -20h-80z" % (x - 80, FLOOR_Y), r.shade("wood"))
-    r.path("M%d %dc-100 0 -90 100 -60 160c-40 60 -30 130 0 180h120c30 -50 40 -120 0 -180c30 -60 40 -160 -60 -160z"
-           % (x, FLOOR_Y - 860), c)
-
-
 def spools(r, x, y):
     r.rect(x, y, 260, 16, r.shade("wood"), rx=8)
     for i, c in enumerate(("coral", "teal", "sun", "plum")):
@@ -605,15 +597,6 @@ def pegboard(r, x, y, w=340, h=400):
     r.rect(x + 60, y + 60, 20, 160, r.calm("grey_dark", 0.3), rx=6)
     r.rect(x + 150, y + 70, 80, 24, r.calm("coral", 0.3), rx=8)
     r.rect(x + 180, y + 94, 20, 120, r.calm("grey_dark", 0.3), rx=6)
-
-
-def telescope(r, x):
-    c = r.calm("plum_dark", 0.3)
-    r.path("M%d %dl-90 %dh24l66 -%dl66 %dh24z" % (x, FLOOR_Y - 360, 360, 320, 320), r.shade("wood"))
-    r.s.raw('<g transform="rotate(-30 %d %d)">' % (x, FLOOR_Y - 380))
-    r.rect(x - 200, FLOOR_Y - 430, 360, 90, c, rx=20)
-    r.rect(x + 150, FLOOR_Y - 445, 60, 120, mix(c, "ink", 0.15), rx=12)
-    r.s.raw("</g>")
 
 
 def dome(r):

@@ -58,6 +58,8 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
+
+
 def post_office(r):  # 22: stamps under the glass
     p.wall_stripes(r, step=120, width=20)
     p.floor_planks(r)
@@ -152,21 +154,6 @@ def dressing_room(r):  # 33: the mirror clock
     p.plant(r, 950, pot="plum", size=0.9)
 
 
-def sewing_room(r):  # 34: drawers with a sum (no drawers here)
-    p.wall_stripes(r, step=80, width=24)
-    p.floor_planks(r)
-    p.dress_form(r, 150)
-    p.spools(r, 800, 420)
-    p.plant(r, 950, pot="sage", size=0.8)
-
-
-def zen_room(r):  # 35: bonsai
-    p.floor_tatami(r)
-    p.shoji(r, 0, w=270)
-    p.shoji(r, 810, w=270)
-    p.lantern(r, 540, 260)
-
-
 def dairy(r):  # 36: jugs
     p.wall_bricks(r, bw=180, bh=80)
     p.floor_stone(r)
@@ -188,20 +175,6 @@ def lab(r):  # 38: battery
     p.floor_tiles(r)
     p.pegboard(r, 20, 360, w=260)
     p.desk(r, 780, w=300)
-
-
-def reading_room(r):  # 39: a word puzzle
-    p.wall_planks(r, step=100)
-    p.floor_carpet(r, "coral")
-    p.armchair(r, 150, colour="plum")
-    p.floor_lamp(r, 960, "sun")
-
-
-def observatory(r):  # 40: a logic riddle
-    p.wall_stars(r, 40)
-    p.dome(r)
-    p.floor_planks(r)
-    p.telescope(r, 170)
 
 
 def vault(r):  # 41: code-breaking
@@ -231,13 +204,9 @@ ROOMS = {
     31: ("sun", "caramel", party_room),
     32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
-    34: ("sand", "caramel", sewing_room),
-    35: ("paper", "sage", zen_room),
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
-    39: ("sun_dark", "coral", reading_room),
-    40: ("plum_dark", "wood", observatory),
     41: ("grey_dark", "grey", vault),
 }
 

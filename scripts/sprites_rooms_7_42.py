@@ -40,14 +40,6 @@ def canvas_frame():
     return s
 
 
-def paint_dot(c):
-    s = Svg(80, 80)
-    s.path("M40 6 C62 8 76 24 72 44 C70 62 54 76 36 72 C16 70 4 54 8 34 C10 18 24 4 40 6 Z",
-           fill=c, stroke="ink", width=4)
-    s.path("M24 28 Q28 20 38 18", stroke="cream", width=5, opacity=0.6)
-    return s
-
-
 # ---- clock faces, dials, knobs ------------------------------------------------------------------
 
 
@@ -673,7 +665,6 @@ def build(folder):
     for c, dark in (("coral", "coral_dark"), ("sun", "sun_dark"), ("teal", "teal_dark"), ("plum", "plum_dark"),
                     ("sage", "sage_dark")):
         save(wall_button(c, dark), "color_button_" + c)
-        save(paint_dot(c), "paint_dot_" + c)
     save(canvas_frame(), "canvas_frame")
     save(clock_face(), "clock_face")
     save(clock_hand(62, 10, "ink"), "clock_hand_hour")
