@@ -129,6 +129,7 @@ def build(folder):
     save(screw_pad(), "r19_screw")
     save(dead_bulb(), "r20_bulb_dead")
     save(shadow_bird(), "r13_shadow_bird")
+    save(shadow_cat(), "r13_shadow_cat")
     return names
 
 
@@ -498,6 +499,18 @@ def boiler_room(r):  # 17: the boiler and its knobs are drawn as puzzle objects
     p.wall_plates(r)
     p.floor_tiles(r)
     p.pipes(r, 220, "coral_dark")
+
+
+def shadow_cat():
+    """A sitting cat cut-out in the style of the other shadow puppets (300 x 240): pointed ears,
+    a round head, two front legs down to its paws and its tail curled round them."""
+    s = Svg(300, 240)
+    d = ("M112 228 L112 150 C96 128 100 96 118 84 L112 40 L140 66 C150 62 162 62 172 66 L200 40 L194 84"
+         " C212 96 214 128 198 150 C214 168 222 196 218 228 Z"
+         " M120 228 L120 170 L136 170 L136 228 Z M176 228 L176 170 L192 170 L192 228 Z"
+         " M214 222 C260 224 276 200 262 172 C254 158 240 160 236 170 C250 172 254 196 214 206 Z")
+    s.path(d, fill="ink", opacity=0.85)
+    return s
 
 
 def stone_room(r):  # 12: the draught from behind the crate
