@@ -168,13 +168,6 @@ def party_room(r):  # 31: balloons (bunting, no balloons)
     p.side_table(r, 150)
 
 
-def classroom(r):  # 32: a number sequence (the board is blank)
-    p.wainscot(r, top=1080)
-    p.floor_planks(r)
-    p.blackboard(r, 240, 200, 600, 300)
-    p.desk(r, 820, w=260)
-
-
 def dressing_room(r):  # 33: the mirror clock
     p.wall_diamonds(r)
     p.floor_carpet(r, "rose")
@@ -263,7 +256,6 @@ ROOMS = {
     29: ("coral", "wood", parlour),
     30: ("teal", "sky", bathroom),
     31: ("sun", "caramel", party_room),
-    32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
     34: ("sand", "caramel", sewing_room),
     35: ("paper", "sage", zen_room),

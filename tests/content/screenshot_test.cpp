@@ -258,6 +258,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the map's paper", 0, 450, 0xf6e7cf},
       {"the map's frame", -145, 330, 0x4a3328},
       {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
+    {32,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the projector screen pulled down over the board", -90, 400, 0xffffff},
+      {"a flash card's back", -410, 170, 0x9cc3de},
+      {"the plate of the code's slots", 400, 400, 0x4a3328}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
