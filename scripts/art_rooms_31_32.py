@@ -1,11 +1,38 @@
-"""Pictures of room 32, the maths classroom: the blackboard and the projector screen rolled down
-over it, the flash cards pinned to the walls (back and face), and the classroom itself.
+"""Pictures of rooms 31 and 32: the birthday room's gift box, and the maths classroom's
+blackboard, the projector screen rolled down over it and the flash cards pinned to the walls
+(back and face, also the cards behind room 31's balloons); and both rooms' backgrounds.
 
-The board's shapes and the cards' numbers are the room's own nodes (shape_<kind> marks, labels).
+Shapes and numbers are the rooms' own nodes (shape_<kind> marks, labels).
 """
 
 import bg_pieces as p
 from svgkit import Svg
+
+
+def gift_box(opened):
+    """The birthday present on the tray; opened, its lid leans on it and its inside is dark,
+    for the pin that stands in it."""
+    s = Svg(200, 200)
+    if opened:
+        # The box's back wall, seen inside, takes the place of the shut lid.
+        s.rect(26, 58, 148, 40, rx=6, fill="sky_dark", stroke="ink", width=5)
+        s.poly([150, 96, 196, 30, 196, 70, 168, 110], fill="sky_dark", stroke="ink", width=5)
+    s.rect(26, 86, 148, 104, rx=10, fill="sky", stroke="ink", width=5)
+    s.rect(88, 86, 24, 104, fill="sun", stroke="ink", width=4)
+    if opened:
+        s.rect(38, 92, 124, 26, rx=6, fill="ink", opacity=0.8)
+    else:
+        s.rect(16, 58, 168, 38, rx=8, fill="sky_dark", stroke="ink", width=5)
+        s.rect(86, 58, 28, 38, fill="sun", stroke="ink", width=4)
+        s.ellipse(100, 66, 22, 10, fill="sun", stroke="ink", width=4)
+    return s
+
+
+def party_room(r):  # 31: the birthday room; its balloons are puzzle objects
+    p.wall_dots(r, step=100)
+    p.floor_planks(r)
+    p.bunting(r, 390, ("teal", "plum", "coral", "sun"))
+    p.side_table(r, 150)
 
 
 def blackboard():
@@ -49,11 +76,13 @@ def classroom(r):  # 32: the maths classroom; the board is a puzzle object
     p.desk(r, 820, w=260)
 
 
-BACKGROUNDS = {32: ("sage", "wood", classroom)}
+BACKGROUNDS = {31: ("sun", "caramel", party_room), 32: ("sage", "wood", classroom)}
 
 
 def build(folder):
     return [
+        gift_box(False).save(folder, "r31_gift"),
+        gift_box(True).save(folder, "r31_gift_open"),
         blackboard().save(folder, "r32_blackboard"),
         projector_screen().save(folder, "r32_screen"),
         flash_card(False).save(folder, "r32_card_back"),
