@@ -247,7 +247,7 @@ const std::vector<RoomShot> kRoomShots = {
     {9,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the dark glass over the dead board", 0, 362, 0x3d332d},
-      {"the empty fuse box", 392, 380, 0x9a8f86},
+      {"the winder's brass plate", 440, 300, 0xd99f3a},
       {"the tray", 0, -700, 0xb9784a}}},
     {10,
      {{"the door leaf", -30, -10, 0xee8b6a},
