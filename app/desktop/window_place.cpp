@@ -25,6 +25,16 @@ WindowRect current(SDL_Window* window) {
     return r;
 }
 
+/// The display that holds the centre of `r`, else the one the window is on now.
+int displayFor(const WindowRect& r, SDL_Window* window) {
+    const SDL_Point centre{r.x + r.w / 2, r.y + r.h / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return i;
+    }
+    return std::max(0, SDL_GetWindowDisplayIndex(window));
+}
+
 }  // namespace
 
 WindowRect WindowPlace::choose(const WindowRect* stored, const WindowRect& usable, int wantW,
@@ -58,13 +68,15 @@ WindowRect WindowPlace::choose(const WindowRect* stored, const WindowRect& usabl
 }
 
 void WindowPlace::open(SDL_Window* window, const rt::PrefStore& prefs, int wantW, int wantH) {
-    SDL_Rect bounds{0, 0, 0, 0};
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) SDL_GetDisplayBounds(display, &bounds);
     const bool asked = wantW > 0 && wantH > 0;
     const bool kept = prefs.has(kX) && prefs.has(kY) && prefs.has(kW) && prefs.has(kH);
     const WindowRect stored{prefs.getInt(kX, 0), prefs.getInt(kY, 0), prefs.getInt(kW, 0),
                             prefs.getInt(kH, 0)};
+    // The display the window was left on, while it is there; the usable part of it.
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = kept && !asked ? displayFor(stored, window)
+                                       : std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) SDL_GetDisplayBounds(display, &bounds);
     windowed_ = choose(kept && !asked ? &stored : nullptr, {bounds.x, bounds.y, bounds.w, bounds.h},
                        wantW, wantH);
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
