@@ -30,8 +30,8 @@ class TextFit {
 
   private:
     struct Font;
+    std::string problem_;  // before font_: the font's log writes into it while it is made
     std::unique_ptr<Font> font_;
-    std::string problem_;
 };
 
 }  // namespace app
