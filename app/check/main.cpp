@@ -1,10 +1,12 @@
 // doors-check [--pending FILE] [--font FILE] [CONTENT_DIR]: checks every scene, template and text
-// record of a content folder (default: the project's content/), then the layout rules of the
+// record of a content folder (default: the installed content beside the
+// executable, else the source tree's content/), then the layout rules of the
 // rooms, scenes and house ads, and prints each problem on its own line. Exit code 0 when there is
 // none, 1 otherwise. --pending names a file of room numbers (one a line) whose layout is not
 // finished yet: their layout problems are counted but not printed and do not fail the check.
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,12 +14,12 @@
 #include "app/check/content_check.h"
 #include "app/check/layout_check.h"
 #include "app/check/text_fit.h"
+#include "app/host/install_layout.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
-#include "platform/sdl/text_raster.h"
 
 int main(int argc, char** argv) {
-    std::string root = DOORS_SOURCE_DIR "/content", pending, font = rt::sdl::kDefaultFontPath;
+    std::string root = app::defaultContentFolder().string(), pending, font;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--pending" || arg == "--font") && i + 1 < argc) {
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Texts are measured with the content's own font, else the game's (fixture content has none).
+    if (font.empty())
+        font =
+            (std::filesystem::exists(app::fontIn(root)) ? app::fontIn(root)
+                                                        : app::fontIn(app::defaultContentFolder()))
+                .string();
     rt::Registry registry;
     game::registerClasses(registry);
     app::CheckReport report = app::checkContent(root, registry);

@@ -140,7 +140,12 @@ void MapLevel::btn() {
     if (gameManager && !gameManager->gameOver) gameManager->isPanelAnswer = 1;
 }
 
+bool MapLevel::won() const {
+    return gameManager && gameManager->gameOver;
+}
+
 void MapLevel::animatorDoor() {
+    if (won()) return;  // the door stands open for good
     start = false;
     SoundManager::play(engine(), 1);
     if (door && door->animator) door->animator->setInteger("int", 1);
@@ -154,6 +159,10 @@ rt::TimedSequence MapLevel::closeAnimatorDoor() {
 
 void MapLevel::back() {
     SoundManager::play(engine(), 0);
+    // Once the room is won the win panel is on its way and the pause panel's resume would serve
+    // nothing (a won room's panel controls serve only the rating prompt), so there is no pause;
+    // nor while the room is being left, behind the loading cover.
+    if (!gameManager || won() || gameManager->sceneChanging()) return;
     engine().timeScale = 0;
     if (gameManager && gameManager->panelPause) gameManager->panelPause->setActive(true);
 }

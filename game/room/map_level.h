@@ -90,9 +90,10 @@ class MapLevel : public rt::Behaviour {
 
     /// Asks the play scene to open the answer panel, unless the room is won.
     void btn();
-    /// Rattles the door: "int" 1, back to 0 half a second later.
+    /// Rattles the door: "int" 1, back to 0 half a second later; nothing once the room is won.
     void animatorDoor();
-    /// Pauses the game (time scale 0) and shows the play scene's pause panel.
+    /// Pauses the game (time scale 0) and shows the play scene's pause panel; only the press
+    /// sound once the room is won or while the scene is changing.
     void back();
     rt::TimedSequence closeAnimatorDoor();
 
@@ -158,6 +159,8 @@ class MapLevel : public rt::Behaviour {
     static void describe(rt::ClassBuilder<MapLevel>& c);
 
   private:
+    /// True once the play scene reports the room won.
+    bool won() const;
     /// The clue and help texts of the current language into their labels.
     void showTexts(int room);
     /// Adds the seven typed digits as a row of the guess history, then checks them.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_limits.h"
 #include "platform/core/registry.h"
 
 namespace rt {
@@ -21,6 +22,10 @@ std::string ContentError::text() const {
 }
 
 namespace {
+
+// Each placed template adds at most kContentDepthLimit / 2 node levels; this bounds the depth of
+// any tree built from content, so walks that recurse over it stay shallow.
+constexpr std::size_t kTemplateNestingLimit = 8;
 
 std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -509,9 +514,10 @@ class PrototypeLoader : public WireContext {
                 }
                 Behaviour* bp = &b;
                 json value = fval;
-                pending_.push_back([this, bp, f, value, cls, fname, w] {
+                std::string field = fname;  // a structured binding cannot be captured (clang 14)
+                pending_.push_back([this, bp, f, value, cls, field, w] {
                     std::string err = f->wire(*bp, value, *this);
-                    if (!err.empty()) error(w, cls + "." + fname + ": " + err);
+                    if (!err.empty()) error(w, cls + "." + field + ": " + err);
                 });
             }
         }
@@ -653,14 +659,29 @@ const Prototype* ContentStore::load(const std::string& key, const std::filesyste
         cache_[key] = nullptr;
         return nullptr;
     }
+    if (loading_.size() >= kTemplateNestingLimit) {
+        report({file, "",
+                "templates placed inside each other more than " +
+                    std::to_string(kTemplateNestingLimit) + " deep"});
+        return nullptr;
+    }
     json doc;
+    if (const int depth = jsonNestingDepth(*text); depth > kContentDepthLimit) {
+        report({file, "",
+                "nested " + std::to_string(depth) + " levels deep, more than the " +
+                    std::to_string(kContentDepthLimit) + " allowed; not loaded"});
+        cache_[key] = nullptr;
+        return nullptr;
+    }
     try {
         doc = json::parse(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond the double range
         report({file, "", std::string("malformed JSON: ") + e.what()});
         cache_[key] = nullptr;
         return nullptr;
     }
+    for (const std::string& where : zeroNumbersBeyondFloat(doc))
+        report({file, "", "the number at " + where + " is too large for a float; read as 0"});
     loading_.push_back(key);
     PrototypeLoader loader(*this, file);
     auto proto = loader.load(doc, isScene);

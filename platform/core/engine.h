@@ -146,9 +146,18 @@ class Engine {
     Vec3 pointerWorld() const {
         return {pointer_.x / kCanvasPerWorld, pointer_.y / kCanvasPerWorld, 0};
     }
-    /// The top-most pressable button under a canvas point.
+    /// What a pointer going down at a canvas point lands on: the top-most node there that takes
+    /// taps (a button, a picture) or drags (an active object with an enabled trigger area and a
+    /// behaviour). At most one of the two is set; neither when nothing takes it or when a
+    /// picture that belongs to no button or object covers the point.
+    struct PointerTarget {
+        Node* button = nullptr;
+        Node* draggable = nullptr;
+    };
+    PointerTarget pointerTargetAt(Vec2 canvas) const;
+    /// The button a tap at the point presses, or null.
     Node* buttonAt(Vec2 canvas) const;
-    /// The top-most active object with an enabled trigger area and a behaviour under the point.
+    /// The object a pointer down at the point drags, or null.
     Node* draggableAt(Vec2 canvas) const;
     /// Every node `press` could press now, in scene order.
     std::vector<Node*> pressableButtons() const;

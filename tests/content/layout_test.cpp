@@ -14,6 +14,7 @@
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
 #include "platform/sdl/text_raster.h"
+#include "tests/support/shipped_font.h"
 
 namespace contenttest {
 namespace {
@@ -23,7 +24,7 @@ class Layout : public ::testing::Test {
     static void SetUpTestSuite() {
         rt::Registry registry;
         game::registerClasses(registry);
-        app::TextFit fit(rt::sdl::kDefaultFontPath);
+        app::TextFit fit(kShippedFont);
         ASSERT_EQ(fit.problem(), "");
         findings_ = app::checkLayout(DOORS_SOURCE_DIR "/content", registry, fit);
         std::vector<std::string> problems;
