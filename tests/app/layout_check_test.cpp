@@ -10,10 +10,10 @@
 
 #include "app/check/layout_check.h"
 #include "app/check/text_fit.h"
+#include "app/host/install_layout.h"
 #include "app/host/temp_folder.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
-#include "platform/sdl/text_raster.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::string kLayout = DOORS_SOURCE_DIR "/tests/fixtures/app/layout";
 TEST(LayoutCheck, ReportsEachBrokenRuleWithItsFileNodeAndMeasure) {
     rt::Registry registry;
     game::registerClasses(registry);
-    app::TextFit fit(rt::sdl::kDefaultFontPath);
+    app::TextFit fit(app::fontIn(DOORS_SOURCE_DIR "/content"));
     ASSERT_EQ(fit.problem(), "");
     std::vector<std::string> lines;
     for (const app::LayoutFinding& f : app::checkLayout(kLayout, registry, fit)) {
