@@ -9,7 +9,6 @@
 #include "game/progress/level_handler.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
-#include "platform/services/services.h"
 #include "platform/store/pref_store.h"
 
 namespace game {
@@ -81,7 +80,7 @@ void Ending::awake() {
 }
 
 void Ending::writeTexts() {
-    const bool inVietnamese = engine().services().locale().language() == "vi";
+    const bool inVietnamese = engine().language() == "vi";
     const std::vector<std::string>& texts = inVietnamese ? vietnamese : english;
     const PlayerRecord record = readPlayerRecord(engine().prefs());
     for (size_t i = 0; i < labels.size() && i < texts.size(); ++i) {

@@ -3,7 +3,7 @@
 // (template "Ending/Ending"), so it is what the player sees first, whole and undimmed, and its
 // own control leads on to the main menu; the win panel's controls stay under it as they are.
 //
-// When it comes alive it writes its texts in the device language, with the player's record
+// When it comes alive it writes its texts in the player's language, with the player's record
 // taken from the store: "{doors}" (rooms passed without a skip), "{hints}" (rooms whose hint
 // pages a stored hint opened) and "{skips}" (rooms skipped). Then the two leaves of the way
 // out open onto the light over `openSeconds`, and the `reveal` nodes appear one after another,
