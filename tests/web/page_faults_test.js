@@ -5,6 +5,7 @@
 //   touching the button starts the game.
 // - A browser that refuses IndexedDB: the game plays from memory and says once, on screen,
 //   that progress will not be kept.
+// - After a first visit the game starts with the server gone (the service worker's copy).
 // - A browser whose preferred language is Vietnamese gets the game in Vietnamese.
 // - A second tab of the game waits with a message instead of playing (two would write over
 //   each other's progress), and starts by itself when the first tab closes.
@@ -70,6 +71,18 @@ const CASES = {
     await page.send('Page.navigate', { url: server.url });
     await firstFrame(page);
     if (!page.console.some((l) => l.includes('language: vi'))) throw new Error('the game did not take the browser\'s Vietnamese');
+  },
+
+  async offline(browser, server) {
+    const page = await openPage(browser, server.url);
+    await firstFrame(page);
+    await page.until('the offline copy', () => page.evaluate(
+      "navigator.serviceWorker.ready.then((r) => !!r.active && r.active.state === 'activated')"), PAGE_MS);
+    server.refuse.add('*');
+    const before = page.console.length;
+    await page.send('Page.reload');
+    await firstFrame(page, before);
+    await new Game(page).expect('scene', 'Menu');
   },
 
   async secondTab(browser, server, shot) {
