@@ -3,6 +3,7 @@
 //
 // - A download that fails shows its message and a retry button; once the server is back,
 //   touching the button starts the game.
+// - A browser without WebAssembly or WebGL gets a message saying so, not a blank page.
 // - A browser that refuses IndexedDB: the game plays from memory and says once, on screen,
 //   that progress will not be kept.
 // - After a first visit the game starts with the server gone (the service worker's copy).
@@ -46,6 +47,20 @@ const CASES = {
     await tapElement(page, 'retry');
     await firstFrame(page, before);
     await new Game(page).expect('scene', 'Menu');
+  },
+
+  async missingFeatures(browser, server, shot) {
+    const browsers = [
+      ['no-webassembly.png', 'delete window.WebAssembly;', /no WebAssembly/],
+      ['no-webgl.png', 'HTMLCanvasElement.prototype.getContext = () => null;', /WebGL is off or missing/],
+    ];
+    for (const [file, lacking, expected] of browsers) {
+      const page = await openPage(browser, server.url, lacking);
+      await page.until('the message for ' + file, async () => expected.test(await page.evaluate(textOf('message'))), PAGE_MS);
+      if (await page.evaluate(shown('retry'))) throw new Error('a retry button where trying again cannot help');
+      await shot(page, file);
+      await browser.send('Target.closeTarget', { targetId: page.targetId });
+    }
   },
 
   async storageRefused(browser, server, shot) {
