@@ -64,7 +64,7 @@ async function run(o) {
         await shot('room1.png');
       }
     }
-    await game.json('node panelWin');
+    await game.settled('node panelWin');
     await shot('room1-won.png');
     console.log('room 1 won by touch');
     await game.tapNode('panelWin/next');
@@ -87,7 +87,7 @@ async function run(o) {
     await again.expect('scene', 'Select', 5000);
     await sleep(500);
     await shot('select-after-restart.png');
-    const room2 = await again.json('node 2');
+    const room2 = await again.settled('node 2');
     const room3 = await again.json('node 3');
     if (room2.sprite !== 'ui/tile_open') throw new Error('room 2 is not open after the restart: ' + room2.sprite);
     if (room3.sprite !== 'ui/tile_locked') throw new Error('room 3 is not locked after the restart: ' + room3.sprite);
