@@ -5,7 +5,8 @@
 // (360 x 640 CSS pixels, scale factor 2, touch). The menu must appear; the room-1 solution
 // script is then played with touches only (Play, the room, the key dragged to the padlock, the
 // lock tapped), the win panel must show, and `next` must lead to room 2. The browser is then
-// closed and started again on the same profile folder: the room select must show room 2 open.
+// killed and started again on the same profile folder: the room select must show room 2 open,
+// and the browser's back button must lead from there to the menu.
 // Where to touch and what is on screen are asked of the game itself (app/web/page_queries.h),
 // which answers only questions that look.
 //
@@ -72,10 +73,12 @@ async function run(o) {
     await game.expect('scene', 'Play');
     await game.expect('pref LevelLock', '2');
     console.log('next led to room 2');
-    // What the game wrote is in IndexedDB once the page has no sync left to make.
+    // What the game wrote is in IndexedDB once the page has no sync left to make (a sync
+    // starts at most 100 ms after a write). Then the browser is killed, not closed: nothing
+    // more is written on the way out.
     await open.page.until('the progress written to IndexedDB',
       () => open.page.evaluate('Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > 0'), 5000);
-    await open.browser.close();
+    await open.browser.kill();
     open = null;
 
     // A new browser on the same profile: room 2 is open on the room select.

@@ -85,6 +85,12 @@ class Browser {
     return new Page(this, sessionId, targetId);
   }
 
+  /// Ends the browser at once, as a phone ends an app in the background: nothing is written out.
+  async kill() {
+    this.child.kill('SIGKILL');
+    await this.exited;
+  }
+
   /// Closes the browser, as a person closing it would (the profile is written out), and waits
   /// for it to end; killed if it does not within `ms`.
   async close(ms = 10000) {
