@@ -6,7 +6,7 @@
 // script is then played with touches only (Play, the room, the key dragged to the padlock, the
 // lock tapped), the win panel must show, and `next` must lead to room 2. The browser is then
 // killed and started again on the same profile folder: the room select must show room 2 open,
-// and the browser's back button must lead from there to the menu.
+// and the browser's back button, as Escape, must lead from there to the menu.
 // Where to touch and what is on screen are asked of the game itself (app/web/page_queries.h),
 // which answers only questions that look.
 //
@@ -99,6 +99,11 @@ async function run(o) {
     await open.page.back();
     await again.expect('scene', 'Menu', 5000);
     console.log('the back button led from the room select to the menu');
+    await again.play('press Play');
+    await again.expect('scene', 'Select', 5000);
+    await open.page.key('Escape', 27);
+    await again.expect('scene', 'Menu', 5000);
+    console.log('so did Escape');
     const errors = open.page.console.filter((l) => l.startsWith('exception:'));
     if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
     fs.writeFileSync(path.join(o.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');

@@ -170,6 +170,13 @@ class Page {
     await this.touch('touchEnd', to[0], to[1]);
   }
 
+  /// A key pressed and released (`key` as in KeyboardEvent.key, `code` its key code).
+  async key(key, code) {
+    for (const type of ['rawKeyDown', 'keyUp']) {
+      await this.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code });
+    }
+  }
+
   /// The browser's back button (a phone's back gesture): the previous entry of the history.
   async back() {
     const { currentIndex, entries } = await this.send('Page.getNavigationHistory');

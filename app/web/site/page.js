@@ -194,6 +194,7 @@
         doorsFirstFrame: function () {
           started = true;
           cover.hidden = true;
+          canvas.focus();
           mark('first frame');
           offline();
         },
@@ -227,6 +228,11 @@
   }
   ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
     document.addEventListener(type, resumeSound, true);
+  });
+
+  // The game takes keys (Escape) while its canvas has the focus; a touch or click gives it back.
+  ['pointerdown', 'touchstart'].forEach(function (type) {
+    canvas.addEventListener(type, function () { canvas.focus(); }, true);
   });
 
   // No page scrolling, zooming or long-press menus under the finger.
