@@ -250,6 +250,11 @@ const std::vector<RoomShot> kRoomShots = {
       {"the seed tin on the floor", -450, -380, 0x6fafa8},
       {"the padlock on the cage", -330, 85, 0xf4c25b},
       {"the sky through the window", 385, 260, 0x9cc3de}}},
+    {28,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the drawing in its frame", -470, 420, 0xfff6e6},
+      {"the frame around the drawing", -490, 467, 0xb9784a},
+      {"the light switch", 320, -40, 0xffffff}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
