@@ -255,6 +255,12 @@ const std::vector<RoomShot> kRoomShots = {
       {"the drawing in its frame", -470, 420, 0xfff6e6},
       {"the frame around the drawing", -490, 467, 0xb9784a},
       {"the light switch", 320, -40, 0xffffff}}},
+    {29,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the sky in the left garden photo", -385, 430, 0x9cc3de},
+      {"the sky in the right garden photo", 385, 440, 0x9cc3de},
+      {"the sea in the lower photo", -385, 60, 0x6e9cc0},
+      {"the plate of the code's slots", -230, 240, 0x4a3328}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
