@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/back_control.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
+#include "app/desktop/stop_signals.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
+#include "app/host/install_layout.h"
+#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_link_opener.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/sized_textures.h"
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/text_raster.h"
 #include "platform/services/clock.h"
@@ -38,7 +41,16 @@ namespace fs = std::filesystem;
 constexpr double kAdLoadSeconds = 1.0;
 
 fs::path fontOf(const DesktopOptions& o) {
-    return o.font.empty() ? fs::path(rt::sdl::kDefaultFontPath) : o.font;
+    return o.font.empty() ? fontIn(o.content) : o.font;
+}
+
+/// Why the font cannot be used, or empty when it opens. A game without its font would run with
+/// every text missing, so it does not start.
+std::string fontProblem(const fs::path& font) {
+    TTF_Font* opened = TTF_OpenFont(font.string().c_str(), 16);
+    if (!opened) return "the font " + font.string() + " cannot be opened (" + TTF_GetError() + ")";
+    TTF_CloseFont(opened);
+    return {};
 }
 
 std::string languageOf(const DesktopOptions& o) {
@@ -69,6 +81,10 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     rt::sdl::SdlRuntime sdl;
     if (!sdl.ok()) {
         std::cerr << "doors: " << kNoDisplay << " (" << sdl.error() << ")\n";
+        return 1;
+    }
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
     std::string error;
@@ -127,7 +143,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                 host.step(dt);
             },
         .ads = ads,
-        .back = [&host] { pressBack(host.engine()); },
+        .back = [&host] { game::backKey(host.engine()); },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
@@ -149,9 +165,14 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
 }
 
 int runScreenshot(const DesktopOptions& o) {
+    installStopSignals();
     rt::sdl::SdlRuntime sdl(true);
     if (!sdl.ok()) {
         std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
+        return 1;
+    }
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
     std::string error;
@@ -192,18 +213,6 @@ int runScreenshot(const DesktopOptions& o) {
         return 1;
     }
 
-    bool failed = false;
-    if (script.is_open()) {
-        DriverSession session(host);
-        std::string line;
-        for (int n = 1; std::getline(script, line) && !session.quitting(); ++n) {
-            auto answer = session.answer(line);
-            if (answer && answer->rfind("error:", 0) == 0)
-                std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
-        }
-        failed = session.failed();
-    }
-
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -215,9 +224,32 @@ int runScreenshot(const DesktopOptions& o) {
         .ads = host.services().houseAds(),
         .back = {},
     });
+    bool failed = false;
+    if (script.is_open()) {
+        DriverSession session(host);
+        // The script's frames are the frames a player would see: animations move through them.
+        session.runFramesWith([&loop](float dt) { loop.advance(dt); });
+        std::string line;
+        for (int n = 1; std::getline(script, line) && !session.quitting() && !stopSignal(); ++n) {
+            auto answer = session.answer(line);
+            if (answer && answer->rfind("error:", 0) == 0)
+                std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
+        }
+        failed = session.failed();
+    }
+
     constexpr float kStep = 1.0f / 60;
-    for (long i = framesFor(o.after, kStep); i > 0; --i) loop.frame(kStep);
+    for (long i = framesFor(o.after, kStep); i > 0 && !stopSignal(); --i) loop.frame(kStep);
+    if (const int signal = stopSignal()) {
+        std::cerr << "doors: stopped by signal " << signal << "; no screenshot written\n";
+        return 128 + signal;
+    }
+    // The picture is taken once every texture is made at the size it is drawn at, as a window
+    // that rests shows it a few frames later; frames of 0 seconds move nothing.
     loop.frame(0);
+    for (int i = 0; i < 2 * rt::sdl::SizedTextures::kSettleFrames && drawing.renderer.settling();
+         ++i)
+        loop.frame(0);
     printLog(log);
     if (!window->savePng(o.screenshot, error)) {
         std::cerr << "doors: cannot write " << o.screenshot.string() << ": " << error << '\n';

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/host/install_layout.h"
+
 namespace app {
 
 const char* const kDesktopUsage =
@@ -32,7 +34,7 @@ bool size(const std::string& s, int& w, int& h) {
 std::variant<DesktopOptions, std::string> parseDesktopOptions(
     const std::vector<std::string>& args) {
     DesktopOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
+    o.content = defaultContentFolder();
     using Setter = std::function<std::string(const std::string&)>;
     auto into = [](auto& field) -> Setter {
         return [&field](const std::string& v) {

@@ -1,6 +1,7 @@
 #include "app/driver/driver_options.h"
 
 #include "app/driver/command_line.h"
+#include "app/host/install_layout.h"
 
 namespace app {
 
@@ -16,7 +17,7 @@ rt::LocalAdConfig DriverOptions::adConfig(const std::string& mode) {
 
 std::variant<DriverOptions, std::string> parseDriverOptions(const std::vector<std::string>& args) {
     DriverOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
+    o.content = defaultContentFolder();
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (arg.rfind("--", 0) != 0) {

@@ -98,7 +98,7 @@ class Node : public Observable {
 
   private:
     friend class Engine;
-    friend class Prototype;
+    friend struct Prototype;
     std::unique_ptr<Node> detach();
     void attachEngine(Engine* e);
 

@@ -27,6 +27,9 @@ enum class TextAlign { Center, Left, Right };
 
 struct TextLabel {
     std::string text;
+    /// The text's key in the language tables (see texts.h); empty for a literal text or one
+    /// that the game writes itself.
+    std::string key;
     float fontSize = 40;
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;

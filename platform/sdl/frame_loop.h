@@ -56,6 +56,9 @@ class FrameLoop {
     /// One frame of `dt` seconds: the waiting events, a world step, and a drawing when the
     /// picture changed. True when the frame left nothing moving.
     bool frame(float dt);
+    /// The same frame without the drawing: the world steps and the animations move just as they
+    /// do on screen (a screenshot's script runs its frames so).
+    void advance(float dt);
 
     /// Ends run() after the frame in progress.
     void stop() { quit_ = true; }
@@ -70,6 +73,9 @@ class FrameLoop {
 
   private:
     void handle(const SDL_Event& e);
+    /// Events, a world step and the draw list of this frame; false when the window is minimised
+    /// (nothing is built then).
+    bool stepAndBuild(float dt);
 
     FrameLoopParts p_;
     PointerInput input_;

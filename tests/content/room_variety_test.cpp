@@ -40,10 +40,10 @@ const std::vector<Repeat> kFixedByCode = {
     {22, "magnifier", "Items level 22 and level 23 are the two magnifiers"},
 };
 
-// Repeats in rooms not yet reworked; whoever reworks one of the two rooms removes its entry.
-const std::vector<Repeat> kNotYetReworked = {
-    {19, "wheels", "rooms 19 and 20 (issue 14)"},
-};
+// Repeats in rooms not yet reworked. Whoever reworks a room removes its entry; an entry that
+// no longer repeats fails the test, so the list only shrinks.
+const std::vector<Repeat> kNotYetReworked = {};
+const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {};
 
 json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -199,8 +199,8 @@ TEST(RoomVariety, ReadsMechanismsAndAnswersFromTheFiles) {
     const json won = json::parse(R"({"number": 0, "word": 0})");
     EXPECT_EQ(answerOf(typed), "3085");
     EXPECT_EQ(answerOf(word), "LAMP");
-    const auto shared = sharedAnswers({answerOf(typed), answerOf(won), answerOf(won),
-                                       answerOf(word), answerOf(typed)});
+    const auto shared = sharedAnswers(
+        {answerOf(typed), answerOf(won), answerOf(won), answerOf(word), answerOf(typed)});
     ASSERT_EQ(shared.size(), 1u) << "rooms won by their mechanism have no answer to share";
     EXPECT_EQ(shared.at("3085"), (std::set<int>{1, 5}));
 }

@@ -47,7 +47,9 @@ struct Spot {
 /// One run of `doors --screenshot` in a folder of its own, and the picture it wrote.
 class Shot {
   public:
-    Shot(const std::string& language, const std::vector<std::string>& script) {
+    /// `after`: the seconds run after the script, before the picture is taken.
+    Shot(const std::string& language, const std::vector<std::string>& script,
+         const std::string& after = "1") {
         folder_ = fs::temp_directory_path() / ("doors_content_shot_" + std::to_string(getpid()) +
                                                "_" + std::to_string(runs_++));
         fs::create_directories(folder_);
@@ -55,7 +57,7 @@ class Shot {
                                       "--data",       (folder_ / "data").string(),
                                       "--lang",       language,
                                       "--screenshot", (folder_ / "shot.png").string(),
-                                      "--after",      "1"};
+                                      "--after",      after};
         if (!script.empty()) {
             std::ofstream out(folder_ / "script.txt");
             for (const auto& line : script) out << line << '\n';
@@ -100,6 +102,18 @@ class Shot {
             EXPECT_TRUE(near) << s.what << " at (" << s.x << ", " << s.y << "): " << text(got)
                               << ", expected " << text(want);
         }
+    }
+
+    /// How many pixels differ from the same pixel of `other` by more than a rounding.
+    long pixelsDifferentFrom(const Shot& other) const {
+        long n = 0;
+        for (float y = 959; y > -960; y -= 2)
+            for (float x = -540; x < 540; x += 2) {
+                const Rgb a = at(x, y), b = other.at(x, y);
+                if (std::abs(a.r - b.r) > 4 || std::abs(a.g - b.g) > 4 || std::abs(a.b - b.b) > 4)
+                    ++n;
+            }
+        return n;
     }
 
     /// How many different colours a band of the picture holds (a blank band holds one).
@@ -147,7 +161,7 @@ TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
                       {"the emblem's door", 0, 700, 0xee8b6a},
                       {"a wall stripe", -500, 300, 0xf1dcbd},
                       {"the floor", -450, -850, 0xb9784a},
-                      {"the sound switch", -170, -690, 0x6fafa8}});
+                      {"the sound switch", -390, -690, 0x6fafa8}});
     EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -157,9 +171,9 @@ TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
                       {"room 2's tile, locked", -70, 730, 0x9a8f86},
-                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"room 21's tile, locked", 220, -468 + 64, 0x9a8f86},
                       {"the wall", -500, -300, 0xf6e7cf},
-                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+                      {"the first page's dot, lit", -36, -596, 0x4a3328}});
     EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -212,11 +226,40 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the painting", -390, 420, 0x9cc3de},
       {"the nightstand's drawer", -380, -380, 0xd9a066},
-      {"the jar", 410, 200, 0xa8c49a},
-      {"the lock's red window frame", -156, 362, 0xee8b6a},
-      {"the lock's teal window frame", -52, 362, 0x6fafa8},
-      {"the lock's yellow window frame", 52, 362, 0xf4c25b},
-      {"the lock's purple window frame", 156, 362, 0xb592be}}},
+      {"the jar", 340, 230, 0xa8c49a},
+      {"the lock's red window frame", -204, 284, 0xee8b6a},
+      {"the lock's teal window frame", -100, 284, 0x6fafa8},
+      {"the lock's yellow window frame", 4, 284, 0xf4c25b},
+      {"the lock's purple window frame", 108, 284, 0xb592be},
+      {"the circle over the red window", -156, 388, 0xee8b6a},
+      {"the square over the purple window", 156, 388, 0xb592be}}},
+    {7,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the yellow star painted first", -150, 396, 0xf4c25b},
+      {"the teal triangle painted second", -75, 400, 0x6fafa8},
+      {"the red cap of the circle button", -380, 304, 0xee8b6a},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {8,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the circle on the first clock's tag", -390, 260, 0xfff6e6},
+      {"the first clock's wooden rim", -390, 300, 0xb9784a},
+      {"the repair book's cover on the desk", 330, -62, 0xee8b6a}}},
+    {9,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dark glass over the dead board", 0, 362, 0x3d332d},
+      {"the empty fuse box", 392, 380, 0x9a8f86},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {10,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the watering list", -400, 356, 0xf6e7cf},
+      {"an empty slot of the code", -160, 336, 0xfff6e6},
+      {"the striped pot on the floor", -440, -420, 0xee8b6a}}},
+    {21,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the cupboard's left door, shut", -410, 420, 0xd9a066},
+      {"the cupboard's right door, shut", -270, 300, 0xd9a066},
+      {"the recipe book's cover on the chest", -400, -70, 0xa8c49a},
+      {"an empty slot of the code", 120, 380, 0xfff6e6}}},
     {22,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the postmaster's card", -440, 110, 0xfbe7c6},
@@ -296,6 +339,31 @@ TEST_P(Screens, EndingShowsTheWayOutOpenAndTheRecord) {
     EXPECT_GT(shot.coloursIn(100, 40), 8u) << "the title is written";
     EXPECT_GT(shot.coloursIn(-90, -320), 8u) << "the record's three lines are written";
     expectTextsDrawable(shot);
+}
+
+// A script's "wait" runs the frames a player would see: room 39's first blind, pressed and
+// waited for in the script, has rolled up exactly as far as when the same time runs after the
+// script. The room's own solution gives the press and the wait.
+TEST(ScriptedScreens, AScriptsWaitMovesTheAnimationsAsTheWindowWould) {
+    std::vector<std::string> lines;
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room39.txt");
+    bool inRoom = false;
+    std::string firstWait;
+    for (std::string line; std::getline(solution, line) && firstWait.empty();) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("wait ", 0) == 0)
+            firstWait = line.substr(5);
+        else
+            lines.push_back(line);
+    }
+    ASSERT_FALSE(firstWait.empty()) << "the room's solution waits for something in the room";
+    std::vector<std::string> waiting = lines;
+    waiting.push_back("wait " + firstWait);
+    Shot inScript("en", waiting, "0");
+    Shot afterScript("en", lines, firstWait);
+    ASSERT_EQ(inScript.problem(), "");
+    ASSERT_EQ(afterScript.problem(), "");
+    EXPECT_EQ(inScript.pixelsDifferentFrom(afterScript), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -22,7 +25,7 @@ bool startsWithAny(const std::string& kv, std::initializer_list<const char*> pre
 }  // namespace
 
 DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
-                  const std::string& videoDriver) {
+                  const std::string& videoDriver, StopSignal stop) {
     static int runs = 0;
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() /
@@ -54,7 +57,16 @@ DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (stop.signal != 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(stop.afterSeconds));
+            kill(pid, stop.signal);
+            const auto sent = std::chrono::steady_clock::now();
+            waitpid(pid, &status, 0);
+            r.secondsAfterSignal =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        } else {
+            waitpid(pid, &status, 0);
+        }
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
