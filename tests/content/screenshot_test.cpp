@@ -304,6 +304,10 @@ const std::vector<RoomShot> kRoomShots = {
       {"the sky in the right garden photo", 385, 440, 0x9cc3de},
       {"the sea in the lower photo", -385, 60, 0x6e9cc0},
       {"the plate of the code's slots", -230, 240, 0x4a3328}}},
+    {30,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the basin under the tap", -307, -300, 0xfff6e6},
+      {"the wall cabinet's door", 450, 420, 0xd9a066}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
