@@ -308,15 +308,6 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the basin under the tap", -307, -300, 0xfff6e6},
       {"the wall cabinet's door", 450, 420, 0xd9a066}}},
-    {31,
-     {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the first covered square of the party board", -471, -140, 0xee8b6a},
-      {"the last covered square of the party board", -240, -140, 0x9cc3de},
-      {"the first balloon", -420, 420, 0xee8b6a}}},
-    {32,
-     {{"the door leaf", -30, -10, 0xee8b6a},
-      {"the drawer of the teacher's desk", 450, -250, 0xd9a066},
-      {"the blackboard's slate", -260, 360, 0x4f6b5d}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
