@@ -322,21 +322,6 @@ def bird():
     return s
 
 
-def birdcage(opened):
-    s = Svg(280, 380)
-    s.circle(140, 18, 12, stroke="ink", width=6)
-    s.path("M30 330 L30 150 A110 110 0 0 1 250 150 L250 330", stroke="ink", width=5, fill="sun", fill_opacity=0.12)
-    bars = "".join("M%d 330 L%d %d " % (x, x, 150 - int(math.sqrt(max(0, 110 ** 2 - (x - 140) ** 2))) + 0)
-                   for x in (66, 102, 140, 178, 214))
-    s.path(bars, stroke="sun_dark", width=5)
-    s.rect(14, 320, 252, 40, rx=12, fill="sun", stroke="ink", width=5)
-    s.rect(60, 240, 160, 10, rx=5, fill="wood", stroke="ink", width=3)
-    if opened:
-        s.rect(92, 160, 96, 150, fill="paper", stroke="ink", width=4)
-        s.poly([188, 160, 250, 140, 250, 300, 188, 310], fill="sun", stroke="ink", width=4)
-    return s
-
-
 def window(opened):
     s = Svg(400, 480)
     s.rect(10, 10, 380, 440, rx=10, fill="cream", stroke="ink", width=6)
@@ -357,21 +342,13 @@ def window(opened):
 # ---- room 29: photo frame ------------------------------------------------------------------
 
 
-def photo_frame(back):
+def photo_frame_back():
     s = Svg(320, 380)
-    if back:
-        s.rect(20, 20, 280, 340, rx=10, fill="caramel", stroke="ink", width=6)
-        s.rect(50, 50, 220, 280, rx=6, fill="sand", stroke="ink", width=4)
-        s.poly([140, 120, 180, 120, 200, 360, 120, 360], fill="wood", stroke="ink", width=4)
-        for x, y in ((60, 60), (260, 60), (60, 320), (260, 320)):
-            s.rect(x - 10, y - 6, 20, 12, rx=3, fill="grey", stroke="ink", width=3)
-    else:
-        s.rect(20, 20, 280, 340, rx=10, fill="wood", stroke="ink", width=6)
-        s.rect(50, 50, 220, 280, fill="sky", stroke="ink", width=4)
-        s.circle(120, 170, 34, fill="rose", stroke="ink", width=4)
-        s.path("M70 330 C70 250 170 250 170 330 Z", fill="coral", stroke="ink", width=4)
-        s.circle(210, 190, 28, fill="sun", stroke="ink", width=4)
-        s.path("M166 330 C166 264 254 264 254 330 Z", fill="teal", stroke="ink", width=4)
+    s.rect(20, 20, 280, 340, rx=10, fill="caramel", stroke="ink", width=6)
+    s.rect(50, 50, 220, 280, rx=6, fill="sand", stroke="ink", width=4)
+    s.poly([140, 120, 180, 120, 200, 360, 120, 360], fill="wood", stroke="ink", width=4)
+    for x, y in ((60, 60), (260, 60), (60, 320), (260, 320)):
+        s.rect(x - 10, y - 6, 20, 12, rx=3, fill="grey", stroke="ink", width=3)
     return s
 
 
@@ -693,12 +670,9 @@ def build(folder):
     save(card(False), "card_back")
     save(card(True), "card_front")
     save(bird(), "bird")
-    save(birdcage(False), "birdcage")
-    save(birdcage(True), "birdcage_open")
     save(window(False), "window")
     save(window(True), "window_open")
-    save(photo_frame(False), "photo_frame")
-    save(photo_frame(True), "photo_frame_back")
+    save(photo_frame_back(), "photo_frame_back")
     save(glass(False), "glass_empty")
     save(glass(True), "glass_full")
     save(tap(), "tap")
