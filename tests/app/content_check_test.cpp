@@ -11,6 +11,7 @@
 #include "app/check/content_check.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
+#include "tests/support/shipped_font.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ rt::Registry registry() {
 }
 
 int checkExitCode(const std::string& folder) {
-    std::string cmd = "'" CHECK_PATH "' '" + folder + "' > /dev/null 2>&1";
+    // Fixture folders carry no font of their own: the game's shipped one measures their texts.
+    std::string cmd = "'" CHECK_PATH "' --font '" + std::string(kShippedFont) + "' '" + folder +
+                      "' > /dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
