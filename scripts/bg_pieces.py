@@ -308,13 +308,6 @@ def bookcase(r, x, w=240, h=700, top=None):
         r.rect(x + 10, sy + shelf_h - 20, w - 20, 14, r.shade("wood", 0.25))
 
 
-def radiator(r, x, y=FLOOR_Y - 300, n=7):
-    c = mix(r.wall, "cream", 0.6)
-    for i in range(n):
-        r.rect(x + i * 36, y, 28, 220, c, rx=14)
-    r.rect(x - 6, y + 180, n * 36 + 6, 16, mix(c, "ink", 0.08), rx=8)
-
-
 def coat_rack(r, x):
     c = r.shade("wood", 0.1)
     r.rect(x - 8, FLOOR_Y - 820, 16, 800, c)
@@ -437,13 +430,6 @@ def porthole(r, x, y, rad=110):
     r.circle(x, y, rad, r.calm("sky", 0.25))
     r.path("M%d %dq%d -40 %d 0v%dh-%dz" % (x - rad, y + 30, rad, 2 * rad, rad - 30, 2 * rad), r.calm("teal", 0.3),
            opacity=0.7)
-
-
-def boiler(r, x):
-    c = r.calm("coral_dark", 0.35)
-    r.rect(x, FLOOR_Y - 700, 260, 700, c, rx=120)
-    r.circle(x + 130, FLOOR_Y - 470, 56, mix(c, "cream", 0.4))
-    r.rect(x + 110, FLOOR_Y - 1200, 40, 520, r.calm("grey", 0.25))
 
 
 def console_desk(r, x, w=300):

@@ -50,22 +50,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.pendant(r, 540, drop=140, colour="coral")
 
 
-def lighthouse(r):  # 16: four blinking lamps
-    p.wall_waves(r, step=120)
-    p.floor_planks(r)
-    p.porthole(r, 160, 440)
-    p.porthole(r, 920, 440)
-    p.barrel(r, 930)
-
-
-def boiler_room(r):  # 17: the thermostat
-    p.wall_plates(r)
-    p.floor_tiles(r)
-    p.pipes(r, 220, "coral_dark")
-    p.boiler(r, 20)
-    p.radiator(r, 820)
-
-
 def control_room(r):  # 18: nine switches (no windows here)
     p.wall_grid(r, step=240, width=14)
     p.floor_tiles(r, 100)
@@ -74,25 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def utility_room(r):  # 19: the vent cover
-    p.wall_tiles(r, 130)
-    p.floor_tiles(r, 130)
-    p.pipes(r, 160, "grey")
-    p.washer(r, 20)
-    p.cabinet(r, 860, w=200, h=420, colour="sage", doors=1)
-
-
-def cave(r):  # 20: the torch finds the digits; kept dark and bare
-    p.wall_bricks(r, bw=260, bh=150)
-    p.floor_stone(r)
-    p.sconce(r, 120, 620)
-
-
-def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
-    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 440, 200, 200, 240, curtains="sun")
 
 
 def post_office(r):  # 22: stamps under the glass
@@ -226,12 +191,7 @@ ROOMS = {
     13: ("plum", "wood_dark", puppet_theatre),
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
-    16: ("sky", "wood", lighthouse),
-    17: ("coral", "grey", boiler_room),
     18: ("teal", "grey", control_room),
-    19: ("sky", "sand", utility_room),
-    20: ("grey_dark", "grey_dark", cave),
-    21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),
     23: ("sand", "sun_dark", explorers_study),
     24: ("grey", "coral_dark", castle_hall),

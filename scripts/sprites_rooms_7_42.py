@@ -40,14 +40,6 @@ def canvas_frame():
     return s
 
 
-def paint_dot(c):
-    s = Svg(80, 80)
-    s.path("M40 6 C62 8 76 24 72 44 C70 62 54 76 36 72 C16 70 4 54 8 34 C10 18 24 4 40 6 Z",
-           fill=c, stroke="ink", width=4)
-    s.path("M24 28 Q28 20 38 18", stroke="cream", width=5, opacity=0.6)
-    return s
-
-
 # ---- clock faces, dials, knobs ------------------------------------------------------------------
 
 
@@ -90,28 +82,6 @@ def dial_knob():
     return s
 
 
-def thermostat():
-    s = Svg(320, 440)
-    s.rect(8, 8, 304, 424, rx=40, fill="cream", stroke="ink", width=6)
-    s.rect(40, 40, 240, 100, rx=16, fill="teal_dark", stroke="ink", width=4)
-    s.circle(160, 290, 100, fill="sand", stroke="ink", width=4)
-    for k in range(-5, 6):
-        x0, y0 = polar(160, 290, 84, k * 24)
-        x1, y1 = polar(160, 290, 96, k * 24)
-        s.line(x0, y0, x1, y1, width=4)
-    return s
-
-
-def poster():
-    s = Svg(420, 560)
-    s.rect(14, 20, 392, 532, rx=6, fill="caramel", opacity=0.4)
-    s.rect(10, 10, 392, 532, rx=6, fill="paper", stroke="ink", width=5)
-    s.rect(40, 40, 332, 60, rx=10, fill="coral")
-    for x, y in ((40, 20), (372, 20), (40, 530), (372, 530)):
-        s.circle(x, y, 8, fill="sun", stroke="ink", width=3)
-    return s
-
-
 # ---- lights, tiles, switches ----------------------------------------------------------------
 
 
@@ -142,16 +112,6 @@ def light_tile(on):
         s.path("M40 48 L70 48", stroke="white", width=8, opacity=0.8)
     else:
         s.rect(26, 26, 118, 110, rx=18, fill="grey", opacity=0.5)
-    return s
-
-
-def toggle_switch(on):
-    s = Svg(130, 200)
-    s.rect(8, 8, 114, 184, rx=24, fill="cream", stroke="ink", width=5)
-    s.rect(38, 36, 54, 128, rx=27, fill="grey_dark", stroke="ink", width=4)
-    y = 66 if on else 134
-    s.circle(65, y, 30, fill="sage" if on else "coral", stroke="ink", width=5)
-    s.circle(56, y - 9, 7, fill="cream", opacity=0.6)
     return s
 
 
@@ -190,14 +150,6 @@ def light_switch(on):
 
 
 # ---- room 19: vent and screws --------------------------------------------------------------
-
-
-def screw():
-    s = Svg(70, 70)
-    s.circle(35, 35, 28, fill="grey", stroke="ink", width=5)
-    s.path("M22 35 L48 35 M35 22 L35 48", stroke="ink", width=6)
-    s.path("M18 26 A20 20 0 0 1 30 14", stroke="cream", width=4, opacity=0.6)
-    return s
 
 
 def vent(opened):
@@ -713,27 +665,21 @@ def build(folder):
     for c, dark in (("coral", "coral_dark"), ("sun", "sun_dark"), ("teal", "teal_dark"), ("plum", "plum_dark"),
                     ("sage", "sage_dark")):
         save(wall_button(c, dark), "color_button_" + c)
-        save(paint_dot(c), "paint_dot_" + c)
     save(canvas_frame(), "canvas_frame")
     save(clock_face(), "clock_face")
     save(clock_hand(62, 10, "ink"), "clock_hand_hour")
     save(clock_hand(84, 7, "coral_dark"), "clock_hand_minute")
     save(dial_face(), "dial_face")
     save(dial_knob(), "dial_knob")
-    save(thermostat(), "thermostat")
-    save(poster(), "poster")
     save(lamp(True), "lamp_on")
     save(lamp(False), "lamp_off")
     save(light_tile(True), "light_tile_on")
     save(light_tile(False), "light_tile_off")
-    save(toggle_switch(True), "switch_on")
-    save(toggle_switch(False), "switch_off")
     save(window_frame(), "window_panes")
     save(pane(True), "pane_lit")
     save(pane(False), "pane_dark")
     save(light_switch(True), "light_switch_on")
     save(light_switch(False), "light_switch_off")
-    save(screw(), "screw")
     save(vent(False), "vent_cover")
     save(vent(True), "vent_open")
     save(torch(), "torch")

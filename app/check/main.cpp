@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (font.empty()) font = app::fontIn(root).string();
+    // Texts are measured with the content's own font, else the game's (fixture content has none).
+    if (font.empty())
+        font =
+            (std::filesystem::exists(app::fontIn(root)) ? app::fontIn(root)
+                                                        : app::fontIn(app::defaultContentFolder()))
+                .string();
     rt::Registry registry;
     game::registerClasses(registry);
     app::CheckReport report = app::checkContent(root, registry);

@@ -11,6 +11,7 @@ namespace rt::sdl {
 
 namespace {
 
+#if defined(__linux__)
 /// Whether `program` is an executable file in one of the PATH folders.
 bool onPath(std::string_view program) {
     const char* path = std::getenv("PATH");
@@ -28,6 +29,7 @@ bool onPath(std::string_view program) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 

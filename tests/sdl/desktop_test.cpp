@@ -166,8 +166,8 @@ TEST_F(Screenshot, StopsPromptlyOnSigtermAndSigint) {
         SCOPED_TRACE(signal);
         const testsupport::DoorsRun r =
             testsupport::runDoors(DOORS_EXE,
-                                  {"--content", kFixtures, "--font", kShippedFont, "--scene",
-                                   "Plain", "--screenshot", png.string(), "--after", "100000"},
+                                  {"--content", kFixtures, "--scene", "Plain", "--screenshot",
+                                   png.string(), "--after", "100000", "--font", kShippedFont},
                                   "offscreen", {signal, 0.5});
         EXPECT_EQ(r.code, 128 + signal) << r.errors;
         EXPECT_LT(r.secondsAfterSignal, 2.0);

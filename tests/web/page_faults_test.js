@@ -1,0 +1,126 @@
+// What the page does when things go wrong, in headless Chromium with a phone's screen:
+//   node tests/web/page_faults_test.js --site DIR --out DIR [--chromium EXE]
+//
+// - A download that fails shows its message and a retry button; once the server is back,
+//   touching the button starts the game.
+// - A browser that refuses IndexedDB: the game plays from memory and says once, on screen,
+//   that progress will not be kept.
+// - A browser whose preferred language is Vietnamese gets the game in Vietnamese.
+// - A second tab of the game waits with a message instead of playing (two would write over
+//   each other's progress), and starts by itself when the first tab closes.
+// Screenshots of each go to --out. Exit code 0 when everything held, 1 otherwise.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { Browser, sleep } = require('./chromium');
+const { Game, firstFrame, openPage, tapElement } = require('./game_page');
+const { serve } = require('./static_server');
+
+const TEST_MS = 240000;
+const PAGE_MS = 20000;
+
+function options() {
+  const o = { chromium: 'chromium' };
+  const a = process.argv.slice(2);
+  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
+  if (!o.site || !o.out) throw new Error('usage: page_faults_test.js --site DIR --out DIR [--chromium EXE]');
+  return o;
+}
+
+const shown = (id) => `!document.getElementById(${JSON.stringify(id)}).hidden`;
+const textOf = (id) => `document.getElementById(${JSON.stringify(id)}).textContent`;
+
+// Each case gets a browser of its own on a fresh profile.
+const CASES = {
+  async failedDownload(browser, server, shot) {
+    server.refuse.add('doors.wasm');
+    const page = await openPage(browser, server.url);
+    await page.until('the retry button', () => page.evaluate(shown('retry')), PAGE_MS);
+    const message = await page.evaluate(textOf('message'));
+    if (!/could not be downloaded/.test(message)) throw new Error('the message reads: ' + message);
+    await shot(page, 'download-failed.png');
+    server.refuse.clear();
+    const before = page.console.length;
+    await tapElement(page, 'retry');
+    await firstFrame(page, before);
+    await new Game(page).expect('scene', 'Menu');
+  },
+
+  async storageRefused(browser, server, shot) {
+    const refuse = "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });";
+    const page = await openPage(browser, server.url, refuse);
+    await firstFrame(page);
+    await page.until('the notice that progress is not kept', () => page.evaluate(shown('toast')), PAGE_MS);
+    const notice = await page.evaluate(textOf('toast'));
+    if (!/progress will be lost/.test(notice)) throw new Error('the notice reads: ' + notice);
+    if (await page.evaluate('Module.doorsStorage.ok')) throw new Error('the storage counts as kept');
+    await shot(page, 'storage-refused.png');
+    const game = new Game(page);
+    await game.tapNode('Play');
+    await game.expect('scene', 'Select', 5000);
+    const notices = page.console.filter((l) => l.includes('progress is kept for this visit only'));
+    if (notices.length !== 1) throw new Error('the storage problem was reported ' + notices.length + ' times');
+  },
+
+  async vietnamese(browser, server) {
+    const page = await browser.newPage();
+    await page.send('Runtime.enable');
+    await page.send('Emulation.setUserAgentOverride', { userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile', acceptLanguage: 'vi-VN,vi' });
+    await page.send('Page.navigate', { url: server.url });
+    await firstFrame(page);
+    if (!page.console.some((l) => l.includes('language: vi'))) throw new Error('the game did not take the browser\'s Vietnamese');
+  },
+
+  async secondTab(browser, server, shot) {
+    const first = await openPage(browser, server.url);
+    await firstFrame(first);
+    const second = await openPage(browser, server.url);
+    await second.until('the message of the second tab', () => second.evaluate(`/another tab/.test(${textOf('message')})`), PAGE_MS);
+    await sleep(1500);
+    if (await second.evaluate("typeof Module !== 'undefined'")) throw new Error('the second tab started the game');
+    await shot(second, 'second-tab.png');
+    await browser.send('Target.closeTarget', { targetId: first.targetId });
+    await firstFrame(second);
+    await new Game(second).expect('scene', 'Menu');
+  },
+};
+
+async function run(o) {
+  fs.rmSync(o.out, { recursive: true, force: true });
+  fs.mkdirSync(o.out, { recursive: true });
+  const browserLog = fs.createWriteStream(path.join(o.out, 'chromium.log'));
+  const server = await serve(o.site);
+  let failed = 0;
+  for (const [name, test] of Object.entries(CASES)) {
+    const browser = new Browser(o.chromium, path.join(o.out, 'profile-' + name), (t) => browserLog.write(t));
+    const pages = [];
+    const shot = async (page, file) => {
+      pages.push(page);
+      fs.writeFileSync(path.join(o.out, file), await page.screenshot());
+    };
+    try {
+      await test(browser, server, shot);
+      console.log('ok ' + name);
+    } catch (e) {
+      failed++;
+      console.error('FAILED ' + name + ': ' + e.message);
+      for (const page of pages) fs.appendFileSync(path.join(o.out, name + '.console.log'), page.console.join('\n') + '\n');
+    } finally {
+      server.refuse.clear();
+      await browser.close();
+    }
+  }
+  await server.close();
+  browserLog.end();
+  return failed ? 1 : 0;
+}
+
+const deadline = setTimeout(() => {
+  console.error('page faults test failed: it took longer than ' + TEST_MS / 1000 + ' s');
+  process.exit(1);
+}, TEST_MS);
+run(options()).then((code) => {
+  clearTimeout(deadline);
+  process.exit(code);
+});
