@@ -11,7 +11,6 @@
 #include "app/check/content_check.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
-#include "tests/support/shipped_font.h"
 
 namespace {
 
@@ -35,9 +34,7 @@ rt::Registry registry() {
 }
 
 int checkExitCode(const std::string& folder) {
-    // Fixture folders carry no font of their own: the game's shipped one measures their texts.
-    std::string cmd = "'" CHECK_PATH "' --font '" + std::string(kShippedFont) + "' '" + folder +
-                      "' > /dev/null 2>&1";
+    std::string cmd = "'" CHECK_PATH "' '" + folder + "' > /dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
