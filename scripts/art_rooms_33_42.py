@@ -277,7 +277,9 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room33(folder) + build_room34(folder) + build_room37(folder) + build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
+    rooms = [build_room33, build_room34, build_room37, build_room38, build_room39, build_room40,
+             build_room41, build_room42]
+    return [name for room in rooms for name in room(folder)]
 
 
 # ---------------------------------------------------------------- room 40, the observatory
@@ -369,6 +371,59 @@ def observatory(r):
     p.wall_stars(r, 40)
     p.dome(r)
     p.floor_planks(r)
+
+
+# ---------------------------------------------------------------- room 38, the lab
+#
+# The code screen wakes only for the lab's key card, kept in the cabinet's drawer; swiped over
+# the reader, the card goes back where it was kept.
+
+
+def r38_reader():
+    """The card reader on the wall: a slot for the card and a lamp that lights when it reads."""
+    s = Svg(160, 230)
+    s.rect(8, 8, 144, 214, rx=18, fill="grey", stroke="ink", width=6)
+    s.rect(28, 30, 104, 60, rx=8, fill="#3b4a4a", stroke="ink", width=4)
+    s.rect(22, 130, 116, 18, rx=9, fill="ink")
+    s.path("M80 170 L80 200 M66 186 L80 200 L94 186", stroke="grey_dark", width=6)
+    return s
+
+
+def r38_card():
+    """The lab's key card."""
+    s = Svg(200, 130)
+    s.rect(6, 6, 188, 118, rx=14, fill="teal", stroke="ink", width=6)
+    s.rect(24, 28, 50, 40, rx=6, fill="sun", stroke="ink", width=4)
+    s.rect(6, 84, 188, 18, fill="ink")
+    s.circle(150, 44, 18, fill="cream", stroke="ink", width=4)
+    return s
+
+
+def r38_cabinet(opened):
+    """The lab cabinet under the reader: shut, or with its drawer pulled out."""
+    s = Svg(300, 280)
+    s.rect(20, 40, 260, 230, rx=10, fill="sage", stroke="ink", width=6)
+    s.rect(10, 24, 280, 26, rx=8, fill="sage_dark", stroke="ink", width=5)
+    s.rect(44, 170, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+    if opened:
+        s.rect(30, 66, 240, 96, rx=8, fill="cream", stroke="ink", width=5)
+        s.rect(44, 76, 212, 70, rx=6, fill="#3b4a4a")
+        s.rect(120, 136, 60, 14, rx=7, fill="grey_dark", stroke="ink", width=3)
+    else:
+        s.rect(44, 70, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+        s.rect(120, 100, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    s.rect(120, 200, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    return s
+
+
+def build_room38(folder):
+    pictures = {
+        "r38_reader": r38_reader(),
+        "r38_card": r38_card(),
+        "r38_cabinet": r38_cabinet(False),
+        "r38_cabinet_open": r38_cabinet(True),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
 # ---------------------------------------------------------------- room 39, the reading room
