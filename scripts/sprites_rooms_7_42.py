@@ -580,10 +580,7 @@ def cracked_wall(broken):
 
 def shadow(kind):
     s = Svg(300, 240)
-    if kind == "cat":
-        d = ("M60 220 C40 160 60 110 110 100 L100 40 L140 80 L180 80 L210 40 L206 104 C250 120 250 180 230 220 Z"
-             " M228 200 C280 190 290 140 270 110 C290 150 270 180 226 184 Z")
-    elif kind == "rabbit":
+    if kind == "rabbit":
         d = ("M70 220 C50 170 80 120 140 120 L120 20 C140 10 160 60 160 116 L180 24 C204 20 196 90 180 124"
              " C230 140 250 190 230 220 Z M60 200 A20 20 0 1 1 60 201 Z")
     else:  # fish
@@ -688,7 +685,7 @@ def build(folder):
     save(wheel_window(), "wheel_window")
     save(cracked_wall(False), "cracked_wall")
     save(cracked_wall(True), "cracked_wall_open")
-    for kind in ("cat", "rabbit", "fish"):
+    for kind in ("rabbit", "fish"):
         save(shadow(kind), "shadow_" + kind)
     save(apple(), "apple")
     save(pear(), "pear")
