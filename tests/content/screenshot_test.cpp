@@ -247,7 +247,7 @@ const std::vector<RoomShot> kRoomShots = {
     {9,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the dark glass over the dead board", 0, 362, 0x3d332d},
-      {"the empty fuse box", 392, 380, 0x9a8f86},
+      {"the winder's brass plate", 440, 300, 0xd99f3a},
       {"the tray", 0, -700, 0xb9784a}}},
     {10,
      {{"the door leaf", -30, -10, 0xee8b6a},
@@ -343,6 +343,16 @@ const std::vector<RoomShot> kRoomShots = {
       {"the seed tin on the floor", -450, -380, 0x6fafa8},
       {"the padlock on the cage", -330, 85, 0xf4c25b},
       {"the sky through the window", 385, 260, 0x9cc3de}}},
+    {31,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the first balloon over its card", -420, 430, 0xee8b6a},
+      {"the party board, blank", -390, -150, 0x4a3328},
+      {"the present on the tray", -470, -670, 0x9cc3de}}},
+    {32,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the projector screen pulled down over the board", -90, 400, 0xffffff},
+      {"a flash card's back", -410, 170, 0x9cc3de},
+      {"the plate of the code's slots", 400, 400, 0x4a3328}}},
 };
 
 // Rooms 33 to 42 as the player enters them: the things each puzzle starts from.
