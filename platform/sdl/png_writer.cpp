@@ -24,7 +24,8 @@ void chunk(std::ofstream& out, const char* type, const std::vector<unsigned char
     out.write(reinterpret_cast<const char*>(data.data()),
               static_cast<std::streamsize>(data.size()));
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    // zlib's crc32 given no buffer restarts the sum, so an empty chunk (IEND) adds nothing.
+    if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
     std::vector<unsigned char> tail;
     put32(tail, static_cast<uint32_t>(crc));
     out.write(reinterpret_cast<const char*>(tail.data()), 4);
