@@ -99,6 +99,24 @@ bool SpriteFiles::exists(std::string_view name) {
     return source(name).found;
 }
 
+SDL_Point SpriteFiles::naturalSize(std::string_view name) {
+    Source& s = source(name);
+    if (!s.found) return {0, 0};
+    if (s.natural.x >= 0) return s.natural;
+    s.natural = {0, 0};
+    if (!s.svg) {
+        s.natural = {s.decoded->w, s.decoded->h};
+    } else if (SDL_RWops* rw =
+                   SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()))) {
+        if (SDL_Surface* raster = IMG_LoadSVG_RW(rw)) {
+            s.natural = {raster->w, raster->h};
+            SDL_FreeSurface(raster);
+        }
+        SDL_RWclose(rw);
+    }
+    return s.natural;
+}
+
 SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w > kMaxSpritePixels || h > kMaxSpritePixels) {
