@@ -40,9 +40,8 @@ const std::vector<Repeat> kFixedByCode = {
     {22, "magnifier", "Items level 22 and level 23 are the two magnifiers"},
 };
 
-// Repeats in rooms not yet reworked. Whoever reworks a room removes its entry; an entry that
-// no longer repeats fails the test, so the list only shrinks.
-const std::vector<Repeat> kNotYetReworked = {};
+// Answers repeated in rooms not yet reworked. Whoever reworks a room removes its entry; an entry
+// that no longer repeats fails the test, so the list only shrinks.
 const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {};
 
 json readJson(const std::filesystem::path& file) {
