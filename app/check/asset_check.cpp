@@ -1,6 +1,7 @@
 #include "app/check/asset_check.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <fstream>
 #include <system_error>
@@ -56,6 +57,14 @@ std::string decodeProblem(const fs::path& file) {
     return {};
 }
 
+bool isSvg(const fs::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return false;
+    const bool svg = IMG_isSVG(rw) != 0;
+    SDL_RWclose(rw);
+    return svg;
+}
+
 }  // namespace
 
 AssetCheck::AssetCheck(const fs::path& contentRoot) : sounds_(contentRoot / "sounds") {
@@ -78,6 +87,11 @@ std::string AssetCheck::spriteProblem(const std::string& name) {
             return "picture \"" + name + "\" is not in sprites/" + didYouMean(name, spriteNames_);
         return lastSpriteLog_;
     }
+    // A file that is not SVG at all is said so here: asking the rasteriser would only give its
+    // error (and leave SDL's error text allocated).
+    const fs::path file = sprites_->locate(name);
+    if (file.extension() == ".svg" && !isSvg(file))
+        return "picture \"" + name + "\" is not an SVG file: " + file.string();
     // A small raster is enough to know that the rasteriser reads the whole file.
     SDL_Surface* raster = sprites_->rasterise(name, 16, 16);
     if (!raster) return lastSpriteLog_;

@@ -29,6 +29,9 @@ class SpriteFiles {
     /// The picture `name` at exactly w x h pixels (32-bit with alpha), owned by the caller; null
     /// when it cannot be found or read.
     SDL_Surface* rasterise(std::string_view name, int w, int h);
+    /// The file of picture `name` (NAME.svg or NAME.png, or a bare name's one file below the
+    /// folder), or empty when there is none or more than one.
+    std::filesystem::path locate(const std::string& name) const;
     /// Whether `name` names a picture that can be read (reads it if need be).
     bool exists(std::string_view name);
     /// The picture's own width and height (an SVG's document size), for drawing it in its own
@@ -44,7 +47,6 @@ class SpriteFiles {
         SDL_Point natural{-1, -1};       // measured on first use
     };
     Source& source(std::string_view name);
-    std::filesystem::path locate(const std::string& name) const;
 
     std::filesystem::path folder_;
     LogFn log_;

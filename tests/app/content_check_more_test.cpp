@@ -65,7 +65,8 @@ class CheckMore : public ::testing::Test {
 
 TEST_F(CheckMore, PicturesSoundsAndLabelsThatTheRuntimeWouldNotShow) {
     write("sprites/ui/square.svg", kSquare);
-    write("sprites/ui/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8'");
+    // Not a picture at all.
+    write("sprites/ui/broken.svg", "GIF89a: a picture of another kind under an SVG name");
     write("sounds/press.wav", wav(100));
     write("sounds/liar.wav", wav(0xFFFFFF00u));
     write("scenes/S.json", R"({"nodes": [{"name": "Canvas", "children": [
@@ -80,7 +81,7 @@ TEST_F(CheckMore, PicturesSoundsAndLabelsThatTheRuntimeWouldNotShow) {
     expectReported({
         "scenes/S.json: node Canvas/Typo: picture \"ui/sqare\" is not in sprites/ (did you mean "
         "\"ui/square\"?)",
-        "scenes/S.json: node Canvas/Broken: sprite \"ui/broken\" cannot be rasterised",
+        "scenes/S.json: node Canvas/Broken: picture \"ui/broken\" is not an SVG file",
         "scenes/S.json: node Canvas/Animated: picture \"ui/circle\" is not in sprites/",
         "scenes/S.json: node Canvas/Quiet: sound clip \"pres\" is not in sounds/ (did you mean "
         "\"press\"?)",
