@@ -85,8 +85,12 @@ class Items : public rt::Behaviour {
     /// The jug's capacity from its child 1 label; 0 (and the jug emptied) when it is not a
     /// decimal number.
     int capacity();
-    /// Shows `amount` on the jug's child 3 label.
-    void showAmount(rt::Node& jug, int amount);
+    /// Shows `amount` on the jug's child 3 label and as the fill of its "Water" picture, out of
+    /// `full`.
+    void showAmount(rt::Node& jug, int amount, int full);
+    /// A pour that does not fit: the wrong-answer sound, and the jug shakes.
+    void refusePour();
+    rt::TimedSequence shake();
 };
 
 }  // namespace game

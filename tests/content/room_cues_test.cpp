@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/host/host.h"
@@ -40,6 +42,79 @@ TEST(RoomCues, TheGuessHistoryTellsInPlaceFromElsewhereByShape) {
     EXPECT_EQ(mark(5).text, "") << "a digit the code lacks has no mark";
     EXPECT_GE(mark(0).fontSize, 50) << "the marks must be readable on a phone";
 }
+
+// Room 36: a jug hangs 384 canvas units above the finger, so each drag lets go that far below
+// the tap (-400, 420), the 5-litre jug (-390, 60), the 4-litre jug (390, 20) or the glass jug
+// (390, 380).
+class JugRoom : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.enterRoom(36));
+    }
+    void drag(const std::string& jug, int x, int y) {
+        ASSERT_EQ(
+            game.ask("drag " + jug + " " + std::to_string(x) + " " + std::to_string(y) + " 0.8"),
+            "ok");
+    }
+    float water(const std::string& jug) {
+        const rt::Node* node = game.host().engine().find(jug);
+        const rt::Node* inside = node ? node->childNamed("Water") : nullptr;
+        return inside && inside->image ? inside->image->fill : -1;
+    }
+    float tilt(const std::string& jug) { return game.host().engine().find(jug)->rotation; }
+
+    Game game;
+};
+
+TEST_F(JugRoom, EachJugShowsItsWaterAsAFillLevel) {
+    EXPECT_EQ(water("pail2"), 0);
+    EXPECT_EQ(water("pail3"), 0);
+    drag("pail3", -400, 36);  // the 4-litre jug filled at the tap
+    EXPECT_FLOAT_EQ(water("pail3"), 1);
+    drag("pail3", -390, -324);  // and poured into the 5-litre jug
+    EXPECT_FLOAT_EQ(water("pail3"), 0);
+    EXPECT_FLOAT_EQ(water("pail2"), 4.0f / 5);
+    drag("pail3", -400, 36);
+    drag("pail3", -390, -324);  // one litre tops up the 5, three are left in the 4
+    EXPECT_FLOAT_EQ(water("pail2"), 1);
+    EXPECT_FLOAT_EQ(water("pail3"), 3.0f / 4);
+    drag("pail3", 390, -4);  // the glass jug takes them
+    EXPECT_FLOAT_EQ(water("pail1"), 1);
+}
+
+struct RefusedPour {
+    const char* what;
+    bool fillFirst;  // the 5-litre jug filled at the tap before the pour
+    int x, y;        // where the finger lets the 5-litre jug go
+};
+
+class RefusedPours : public JugRoom, public ::testing::WithParamInterface<RefusedPour> {};
+
+TEST_P(RefusedPours, PlayTheWrongSoundAndShakeTheJug) {
+    const RefusedPour c = GetParam();
+    if (c.fillFirst) drag("pail2", -400, 36);
+    if (c.fillFirst) drag("pail3", -400, 36);
+    game.ask("wait 0.5");
+    game.ask("sounds");
+    drag("pail2", c.x, c.y);
+    EXPECT_EQ(game.ask("sounds"), "[3]") << c.what;
+    float widest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        widest = std::max(widest, std::abs(tilt("pail2")));
+        game.ask("frames 1");
+    }
+    EXPECT_GT(widest, 3) << c.what << ": the jug shakes";
+    game.ask("wait 0.5");
+    EXPECT_EQ(tilt("pail2"), 0) << c.what << ": and comes to rest upright";
+    EXPECT_FLOAT_EQ(water("pail2"), c.fillFirst ? 1 : 0) << c.what << ": nothing was poured";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomCues, RefusedPours,
+    ::testing::Values(RefusedPour{"an empty jug poured into another", false, 390, -364},
+                      RefusedPour{"a jug poured into a full one", true, 390, -364},
+                      RefusedPour{"five litres offered to the glass jug", true, 390, -4}));
 
 }  // namespace
 }  // namespace contenttest
