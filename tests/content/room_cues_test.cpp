@@ -116,5 +116,48 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPour{"a jug poured into a full one", true, 390, -364},
                       RefusedPour{"five litres offered to the glass jug", true, 390, -4}));
 
+// A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader)
+// does not come back to where it was picked up: it is not drawn there, and no longer takes drags.
+struct UsedItem {
+    int room;
+    const char* before;  // what the player does first ("" for nothing)
+    const char* drag;    // the drop that uses the item
+    const char* item;
+    const char* path;  // the item among the room's nodes (a picture of it may stand elsewhere)
+};
+
+class UsedItems : public ::testing::TestWithParam<UsedItem> {};
+
+TEST_P(UsedItems, StayUsedAfterTheDrop) {
+    const UsedItem c = GetParam();
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(c.room));
+    if (*c.before) {
+        ASSERT_EQ(game.ask(c.before), "ok");
+    }
+    const std::string quoted = std::string("\"") + c.item + "\"";
+    ASSERT_NE(game.ask("objects").find(quoted), std::string::npos) << "the item is there to drag";
+    ASSERT_EQ(game.ask(c.drag), "ok");
+    game.ask("wait 0.5");
+    EXPECT_EQ(game.ask(std::string("count ") + c.path), "0") << "room " << c.room;
+    EXPECT_EQ(game.ask("objects").find(quoted), std::string::npos) << "room " << c.room;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomCues, UsedItems,
+                         ::testing::Values(UsedItem{1, "", "drag Key 140 -589 0.8", "Key", "Key"},
+                                           UsedItem{38, "press 1", "drag KeyCard -390 -214 0.8",
+                                                    "KeyCard", "CabinetOpen/KeyCard"}));
+
+TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(38));
+    ASSERT_EQ(game.ask("press 1"), "ok");
+    EXPECT_EQ(game.ask("count CardIn"), "0");
+    ASSERT_EQ(game.ask("drag KeyCard -390 -214 0.8"), "ok");
+    EXPECT_EQ(game.ask("count CardIn"), "1");
+}
+
 }  // namespace
 }  // namespace contenttest
