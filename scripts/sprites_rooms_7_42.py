@@ -1,7 +1,6 @@
 """Puzzle objects of rooms 7 to 42: buttons, clock faces and dials, lights and switches, the
 vent and its screws, torch, magnifier and stamps, map, tapestry symbols, cards, bird and window,
-light switch, photo frame, glass and tap, balloons and pin, bonsai, jugs, clock tower, battery,
-and guess markers.
+light switch, photo frame, glass and tap, balloons and pin, bonsai, jugs and the clock tower.
 
 Things that turn (clock hands, dial pointers) are drawn in the same square box as the face
 they sit on, pointing straight up, so rotating the node about its centre turns them correctly.
@@ -519,39 +518,6 @@ def clock_tower():
     return s
 
 
-# ---- room 38: battery ------------------------------------------------------------------------
-
-
-def battery():
-    s = Svg(100, 190)
-    s.rect(34, 6, 32, 16, rx=4, fill="grey", stroke="ink", width=4)
-    s.rect(10, 20, 80, 164, rx=14, fill="teal", stroke="ink", width=5)
-    s.rect(10, 120, 80, 64, rx=14, fill="teal_dark", stroke="ink", width=5)
-    s.path("M50 48 L50 84 M32 66 L68 66", stroke="cream", width=8)
-    s.path("M24 40 L24 110", stroke="cream", width=5, opacity=0.5)
-    return s
-
-
-def battery_slot():
-    s = Svg(140, 230)
-    s.rect(8, 8, 124, 214, rx=20, fill="grey_dark", stroke="ink", width=5)
-    s.rect(26, 26, 88, 178, rx=14, fill="grey_deep", stroke="ink", width=4)
-    s.rect(54, 30, 32, 12, rx=4, fill="sun_dark")
-    s.path("M70 170 L70 190", stroke="sun_dark", width=6)
-    return s
-
-
-# ---- room 41: guess markers --------------------------------------------------------------------
-
-
-def peg(face, dark):
-    s = Svg(64, 64)
-    s.circle(32, 35, 26, fill=dark, stroke="ink", width=4)
-    s.circle(32, 31, 26, fill=face, stroke="ink", width=4)
-    s.circle(24, 23, 6, fill="cream", opacity=0.6)
-    return s
-
-
 # ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels ------------------------------------
 
 
@@ -690,11 +656,6 @@ def build(folder):
     save(measuring_jug(), "jug_goal")
     save(drain(), "drain")
     save(clock_tower(), "clock_tower")
-    save(battery(), "battery")
-    save(battery_slot(), "battery_slot")
-    save(peg("sage", "sage_dark"), "peg_green")
-    save(peg("sun", "sun_dark"), "peg_yellow")
-    save(peg("grey", "grey_dark"), "peg_grey")
     save(wheel_window(), "wheel_window")
     save(cracked_wall(False), "cracked_wall")
     save(cracked_wall(True), "cracked_wall_open")
