@@ -89,6 +89,11 @@ struct RefusedPour {
     int x, y;        // where the finger lets the 5-litre jug go
 };
 
+std::string refusedPourName(const ::testing::TestParamInfo<RefusedPour>& info) {
+    static const char* const names[] = {"EmptyJug", "IntoAFullJug", "NotThreeForTheGlassJug"};
+    return names[info.index];
+}
+
 class RefusedPours : public JugRoom, public ::testing::WithParamInterface<RefusedPour> {};
 
 TEST_P(RefusedPours, PlayTheWrongSoundAndShakeTheJug) {
@@ -114,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     RoomCues, RefusedPours,
     ::testing::Values(RefusedPour{"an empty jug poured into another", false, 390, -364},
                       RefusedPour{"a jug poured into a full one", true, 390, -364},
-                      RefusedPour{"five litres offered to the glass jug", true, 390, -4}));
+                      RefusedPour{"five litres offered to the glass jug", true, 390, -4}),
+    refusedPourName);
 
 // A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader)
 // does not come back to where it was picked up: it is not drawn there, and no longer takes drags.
+// Room 1's key hangs on the chain of the padlock, a button: an item under a button takes drags.
 struct UsedItem {
     int room;
     const char* before;  // what the player does first ("" for nothing)
@@ -147,7 +154,8 @@ TEST_P(UsedItems, StayUsedAfterTheDrop) {
 INSTANTIATE_TEST_SUITE_P(RoomCues, UsedItems,
                          ::testing::Values(UsedItem{1, "", "drag Key 140 -589 0.8", "Key", "Key"},
                                            UsedItem{38, "press 1", "drag KeyCard -390 -214 0.8",
-                                                    "KeyCard", "CabinetOpen/KeyCard"}));
+                                                    "KeyCard", "CabinetOpen/KeyCard"}),
+                         [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
 TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
     Game game;
