@@ -343,6 +343,21 @@ const std::vector<RoomShot> kRoomShots = {
       {"the seed tin on the floor", -450, -380, 0x6fafa8},
       {"the padlock on the cage", -330, 85, 0xf4c25b},
       {"the sky through the window", 385, 260, 0x9cc3de}}},
+    {28,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the drawing in its frame", -470, 420, 0xfff6e6},
+      {"the frame around the drawing", -490, 467, 0xb9784a},
+      {"the light switch", 320, -40, 0xffffff}}},
+    {29,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the sky in the left garden photo", -385, 430, 0x9cc3de},
+      {"the sky in the right garden photo", 385, 440, 0x9cc3de},
+      {"the sea in the lower photo", -385, 60, 0x6e9cc0},
+      {"the plate of the code's slots", -230, 240, 0x4a3328}}},
+    {30,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the basin under the tap", -307, -300, 0xfff6e6},
+      {"the wall cabinet's mirror door", 300, 300, 0x9cc3de}}},
     {31,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the first balloon over its card", -420, 430, 0xee8b6a},
@@ -355,8 +370,38 @@ const std::vector<RoomShot> kRoomShots = {
       {"the plate of the code's slots", 400, 400, 0x4a3328}}},
 };
 
+// Rooms 33 to 42 as the player enters them: the things each puzzle starts from.
+const std::vector<RoomShot> kLateRoomShots = {
+    {33,
+     {{"the door leaf", -30, -10, 0xee8b6a}, {"the cloth over the mirror", -300, 250, 0xf1afae}}},
+    {34,
+     {{"the tailor's slip on the wall", -360, 350, 0xf6e7cf},
+      {"the left cabinet, shut", -372, 40, 0xd9a066}}},
+    {35,
+     {{"the bonsai's stand", -330, -200, 0x8e5636},
+      {"the stand's foot on the floor", -330, -440, 0xb9784a}}},
+    {36,
+     {{"the 5-litre jug's shelf", -390, -66, 0x8e5636},
+      {"the 4-litre jug's shelf", 390, -70, 0x8e5636},
+      {"the glass jug's shelf", 390, 262, 0x8e5636}}},
+    {37, {{"the binoculars on the balcony", -400, -230, 0x3d706c}}},
+    {38,
+     {{"the card reader on the wall", -440, 120, 0xc9bfb4},
+      {"the reader's lamp, not lit", -390, 225, 0x3b4a4a},
+      {"the cabinet's drawer, shut", -300, -400, 0x7fa275}}},
+    {39, {{"the curtain over the window", 350, 190, 0xb592be}}},
+    {40, {{"the telescope's tube", -330, -150, 0xb592be}}},
+    {41, {{"the guess board", -385, 200, 0x3b4a4a}, {"the diary's shelf", 390, -40, 0x8e5636}}},
+    {42,
+     {{"the brass plate of the dials", 0, 470, 0xf4c25b},
+      {"the dust sheet over the gallery", 390, 40, 0xfff6e6},
+      {"the sea chest", -370, -380, 0xb9784a}}},
+};
+
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
-    for (const RoomShot& r : kRoomShots) {
+    std::vector<RoomShot> rooms = kRoomShots;
+    rooms.insert(rooms.end(), kLateRoomShots.begin(), kLateRoomShots.end());
+    for (const RoomShot& r : rooms) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);
         Shot shot(GetParam(),
