@@ -166,11 +166,12 @@ class LayoutChecker {
                 }
                 checkFit(*node, language, *text);
             }
-            // Only labels on show at the start: a hidden one may be a pattern that the room
-            // copies into place (a row of the guess history).
+            // A label on show that the canvas edge cuts. One hidden, or wholly off the canvas,
+            // is a pattern that the room copies into place (a row of the guess history).
             const Rect box = areaOf(*node, node->rectSize(), {0, 0});
-            if (kind_ != Kind::Ad && !layerOf(*node) && !kCanvas.contains(box))
-                add(*node, "the label reaches outside the canvas " + where(box));
+            if (kind_ != Kind::Ad && !layerOf(*node) && kCanvas.overlaps(box) &&
+                !kCanvas.contains(box))
+                add(*node, "the canvas edge cuts the label " + where(box));
             if (texts.source == LabelTexts::Source::Literal && readsAsWords(node->label->text))
                 add(*node, "\"" + node->label->text +
                                "\" is drawn in one language only: give the label a text key");
