@@ -71,6 +71,27 @@ TEST_F(DrawTest, VietnameseLabelIsDrawnInItsColourInsideItsRectangle) {
         EXPECT_EQ(line.find("glyph"), std::string::npos) << line;
 }
 
+TEST(DrawAspect, APictureThatKeepsItsProportionsIsFittedAndCentredInItsBox) {
+    SdlWorld world;
+    ASSERT_TRUE(world.ok()) << world.log.back();
+    ASSERT_TRUE(world.load("Aspect"));
+    world.frame();
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, black{0, 0, 0};
+    // The square two-tone picture in a box twice as tall as wide, and in one three times wider.
+    const Sample samples[] = {
+        {"stretched: the whole box, top", -300, 180, red},
+        {"kept: its left half", 200, 0, red},
+        {"kept: its right half", 300, 0, green},
+        {"kept: nothing above the square", 250, 150, black},
+        {"kept: nothing below the square", 250, -150, black},
+        {"kept wide: the square's right half", 50, -600, green},
+        {"kept wide: nothing beside the square", 200, -600, black},
+    };
+    const auto shot = world.picture();
+    for (const Sample& s : samples)
+        EXPECT_TRUE(near(shot.at(s.x, s.y), s.colour, 12)) << s.what << ": " << shot.at(s.x, s.y);
+}
+
 TEST_F(DrawTest, StillSceneIsNotDrawnAgain) {
     const auto drawn = world.loop().framesDrawn();
     world.frame();
