@@ -7,6 +7,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/progress_summary.h"
+#include "game/menus/quit_prompt.h"
 #include "game/menus/sound_manager.h"
 #include "game/objects/destroy_game_obj.h"
 #include "game/objects/element_items.h"
@@ -31,6 +32,7 @@ void registerClasses(rt::Registry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<Menu>("Menu");
     registry.add<MenuManager>("MenuManager");
+    registry.add<QuitPrompt>("QuitPrompt");
     registry.add<LanguageSwitch>("LanguageSwitch");
     registry.add<ProgressSummary>("ProgressSummary");
     registry.add<MapLevel>("MapLevel");

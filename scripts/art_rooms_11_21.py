@@ -1,4 +1,5 @@
-"""Pictures drawn for rooms 11 to 21 alone (written into content/sprites/objects/).
+"""Pictures drawn for rooms 11 to 20 alone (written into content/sprites/objects/); room 21 has a
+module of its own, art_rooms_21_21.py.
 
 Run through scripts/make_sprites.py. Flat shapes from the shared palette, nothing that
 SDL_image's rasteriser cannot draw (see svgkit).
@@ -121,13 +122,14 @@ def build(folder):
     save(toolbox(), "r17_toolbox")
     save(toggle_switch(True), "r18_switch_up")
     save(toggle_switch(False), "r18_switch_down")
-    save(fuse_box(False), "r18_fuse_box")
-    save(fuse_box(True), "r18_fuse_box_full")
-    save(fuse(), "r18_fuse")
+    save(card_reader(False), "r18_reader")
+    save(card_reader(True), "r18_reader_card")
+    save(key_card(), "r18_key_card")
     save(box_cover(), "r18_box_cover")
     save(screw_pad(), "r19_screw")
     save(dead_bulb(), "r20_bulb_dead")
     save(shadow_bird(), "r13_shadow_bird")
+    save(shadow_cat(), "r13_shadow_cat")
     return names
 
 
@@ -135,17 +137,20 @@ def build(folder):
 
 
 def crate():
-    """A tall wooden crate of planks, standing on the floor."""
-    s = Svg(260, 320)
-    s.rect(6, 6, 248, 308, rx=10, fill="caramel", stroke="ink", width=5)
-    for y in (58, 112, 166, 220, 274):
-        s.line(14, y, 246, y, stroke="wood", width=5)
-    s.rect(6, 6, 34, 308, rx=8, fill="wood", stroke="ink", width=5)
-    s.rect(220, 6, 34, 308, rx=8, fill="wood", stroke="ink", width=5)
-    s.path("M40 290 L220 30", stroke="wood", width=22)
-    s.path("M40 290 L220 30", stroke="ink", width=4)
-    for x, y in ((23, 24), (237, 24), (23, 296), (237, 296)):
-        s.circle(x, y, 5, fill="ink")
+    """Two wooden crates of planks stacked on the floor, as tall as a cupboard."""
+    s = Svg(260, 500)
+
+    def one(g, y, h):
+        g.rect(6, y + 6, 248, h - 12, rx=10, fill="caramel", stroke="ink", width=5)
+        for ly in range(y + 50, y + h - 20, 48):
+            g.line(14, ly, 246, ly, stroke="wood", width=5)
+        g.rect(6, y + 6, 34, h - 12, rx=8, fill="wood", stroke="ink", width=5)
+        g.rect(220, y + 6, 34, h - 12, rx=8, fill="wood", stroke="ink", width=5)
+        g.path("M40 %d L220 %d" % (y + h - 30, y + 30), stroke="wood", width=22)
+        g.path("M40 %d L220 %d" % (y + h - 30, y + 30), stroke="ink", width=4)
+
+    one(s, 0, 240)
+    one(s, 240, 260)
     return s
 
 
@@ -236,12 +241,12 @@ def corkboard(with_poster):
 
 
 def poster_rolled():
-    """The poster rolled up tight, a band round its middle."""
-    s = Svg(280, 100)
-    s.rect(20, 18, 240, 64, rx=8, fill="paper", stroke="ink", width=5)
-    s.ellipse(22, 50, 14, 32, fill="sand", stroke="ink", width=5)
-    s.ellipse(22, 50, 5, 12, fill="caramel")
-    s.rect(124, 16, 30, 68, rx=4, fill="coral", stroke="ink", width=4)
+    """The poster rolled up tight, a band round its middle (in a box tall enough for a finger)."""
+    s = Svg(280, 132)
+    s.rect(20, 34, 240, 64, rx=8, fill="paper", stroke="ink", width=5)
+    s.ellipse(22, 66, 14, 32, fill="sand", stroke="ink", width=5)
+    s.ellipse(22, 66, 5, 12, fill="caramel")
+    s.rect(124, 32, 30, 68, rx=4, fill="coral", stroke="ink", width=4)
     return s
 
 
@@ -392,7 +397,7 @@ def toolbox():
     return s
 
 
-# ---- room 18: the switch box and its fuse --------------------------------------------------------
+# ---- room 18: the switch box and its key card -------------------------------------------------
 
 
 def toggle_switch(up):
@@ -410,29 +415,31 @@ def toggle_switch(up):
     return s
 
 
-def fuse_box(full):
-    """The small fuse box on the wall: an empty holder, or the fuse in its clips."""
+def card_reader(with_card):
+    """The card reader on the wall: an empty slot under a cross; with the key card in, the card
+    stands in the slot under a tick."""
     s = Svg(200, 260)
     s.rect(10, 10, 180, 240, rx=16, fill="grey", stroke="ink", width=5)
-    s.rect(40, 40, 120, 180, rx=10, fill="grey_dark", stroke="ink", width=4)
-    for y in (64, 196):
-        s.rect(74, y - 10, 52, 20, rx=4, fill="sun_dark", stroke="ink", width=4)
-    if full:
-        _fuse(s, 100, 130)
-    s.poly([108, 222, 92, 240, 102, 240, 92, 256, 112, 234, 102, 234], fill="sun")
+    s.circle(100, 62, 30, fill="sage" if with_card else "coral", stroke="ink", width=5)
+    if with_card:
+        s.path("M86 62 L97 74 L116 50", stroke="white", width=8)
+    else:
+        s.path("M88 50 L112 74 M112 50 L88 74", stroke="white", width=8)
+    s.rect(40, 150, 120, 20, rx=6, fill="ink")
+    if with_card:
+        s.rect(52, 104, 96, 56, rx=8, fill="cream", stroke="ink", width=4)
+        s.rect(64, 116, 26, 20, rx=4, fill="sun", stroke="ink", width=3)
     return s
 
 
-def _fuse(s, cx, cy):
-    s.rect(cx - 22, cy - 70, 44, 140, rx=10, fill="cream", stroke="ink", width=5)
-    s.rect(cx - 26, cy - 70, 52, 26, rx=6, fill="sun_dark", stroke="ink", width=4)
-    s.rect(cx - 26, cy + 44, 52, 26, rx=6, fill="sun_dark", stroke="ink", width=4)
-    s.line(cx, cy - 40, cx, cy + 40, stroke="coral_dark", width=5)
-
-
-def fuse():
-    s = Svg(80, 170)
-    _fuse(s, 40, 85)
+def key_card():
+    """The switch box's key card: a plastic card with a chip and a stripe, in a box wide and tall
+    enough for a finger."""
+    s = Svg(150, 132)
+    s.rect(8, 22, 134, 88, rx=12, fill="cream", stroke="ink", width=5)
+    s.rect(8, 40, 134, 16, fill="teal")
+    s.rect(24, 66, 34, 28, rx=5, fill="sun", stroke="ink", width=4)
+    s.line(72, 80, 124, 80, stroke="grey_dark", width=5)
     return s
 
 
@@ -492,6 +499,18 @@ def boiler_room(r):  # 17: the boiler and its knobs are drawn as puzzle objects
     p.wall_plates(r)
     p.floor_tiles(r)
     p.pipes(r, 220, "coral_dark")
+
+
+def shadow_cat():
+    """A sitting cat cut-out in the style of the other shadow puppets (300 x 240): pointed ears,
+    a round head, two front legs down to its paws and its tail curled round them."""
+    s = Svg(300, 240)
+    d = ("M112 228 L112 150 C96 128 100 96 118 84 L112 40 L140 66 C150 62 162 62 172 66 L200 40 L194 84"
+         " C212 96 214 128 198 150 C214 168 222 196 218 228 Z"
+         " M120 228 L120 170 L136 170 L136 228 Z M176 228 L176 170 L192 170 L192 228 Z"
+         " M214 222 C260 224 276 200 262 172 C254 158 240 160 236 170 C250 172 254 196 214 206 Z")
+    s.path(d, fill="ink", opacity=0.85)
+    return s
 
 
 def stone_room(r):  # 12: the draught from behind the crate

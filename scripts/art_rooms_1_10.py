@@ -97,37 +97,39 @@ def open_ledger():
 # ---- room 9 -----------------------------------------------------------------------------------
 
 
-def draw_fuse(s, x, y):
-    """A cartridge fuse of 170 x 100 with its top left at (x, y): a glass tube with a wire inside
-    and brass caps."""
-    s.rect(x + 40, y + 26, 90, 48, rx=20, fill="#e8f1f4", stroke="ink", width=5)
-    s.path("M%d %d Q%d %d %d %d T%d %d" % (x + 44, y + 50, x + 64, y + 36, x + 85, y + 50, x + 126, y + 50),
-           stroke="grey_dark", width=4)
-    s.line(x + 52, y + 36, x + 110, y + 36, stroke="white", width=5, opacity=0.8)
-    for cx in (x + 8, x + 122):
-        s.rect(cx, y + 18, 40, 64, rx=10, fill="sun", stroke="ink", width=5)
-        s.line(cx + 12, y + 30, cx + 12, y + 70, stroke="cream", width=5, opacity=0.6)
+def draw_crank(s, x, y):
+    """A winding crank of 180 x 140 with its top left at (x, y): a square brass shaft, its arm
+    and a wooden knob to turn it by."""
+    s.rect(x + 14, y + 52, 44, 36, rx=6, fill="sun", stroke="ink", width=5)
+    s.rect(x + 50, y + 60, 90, 20, rx=10, fill="sun_dark", stroke="ink", width=5)
+    s.line(x + 56, y + 66, x + 130, y + 66, stroke="cream", width=4, opacity=0.6)
+    s.rect(x + 128, y + 18, 34, 104, rx=17, fill="wood", stroke="ink", width=5)
+    s.line(x + 138, y + 32, x + 138, y + 70, stroke="caramel", width=5)
 
 
-def fuse():
-    """The fuse on the tray, with room around it for a finger."""
+def crank():
+    """The crank on the tray, with room around it for a finger."""
     s = Svg(180, 140)
-    draw_fuse(s, 5, 20)
+    draw_crank(s, 0, 0)
     return s
 
 
-def fuse_box(with_fuse):
-    """The board's fuse box: two clips that hold the fuse, a lightning sign, and a lamp that
-    lights once the fuse sits between the clips."""
+def winder(with_crank):
+    """The board's clockwork: a brass plate with a square spindle, a sun sign, and a lamp that
+    lights once the crank sits on the spindle."""
     s = Svg(200, 260)
-    s.rect(10, 10, 180, 240, rx=20, fill="grey", stroke="ink", width=6)
-    s.rect(26, 26, 148, 208, rx=14, fill="grey_dark", stroke="ink", width=4)
-    s.poly([112, 44, 78, 96, 100, 96, 86, 136, 124, 80, 102, 80], fill="sun", stroke="ink", width=4)
-    for x in (48, 128):
-        s.rect(x, 156, 24, 56, rx=6, fill="grey", stroke="ink", width=4)
-    if with_fuse:
-        draw_fuse(s, 15, 134)
-    s.circle(156, 56, 14, fill="light" if with_fuse else "grey", stroke="ink", width=4)
+    s.rect(10, 10, 180, 240, rx=20, fill="caramel", stroke="ink", width=6)
+    s.rect(26, 26, 148, 208, rx=14, fill="sun_dark", stroke="ink", width=4)
+    s.circle(70, 62, 18, fill="sun", stroke="ink", width=4)
+    for i in range(8):
+        a = i * 45
+        s.group("rotate(%d 70 62)" % a, lambda g: g.line(70, 34, 70, 24, stroke="ink", width=4))
+    s.circle(100, 170, 44, fill="sun", stroke="ink", width=5)
+    s.rect(86, 156, 28, 28, rx=4, fill="ink")
+    if with_crank:
+        # The crank's shaft on the spindle, its arm turned up.
+        s.group("rotate(-90 100 170)", lambda g: draw_crank(g, 64, 100))
+    s.circle(150, 62, 14, fill="light" if with_crank else "grey", stroke="ink", width=4)
     return s
 
 
@@ -263,7 +265,7 @@ def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
     p.desk(r, 760, w=320)
 
 
-def attic_lights(r):  # 9: the nine lights and their fuse
+def attic_lights(r):  # 9: the nine lights and their clockwork
     p.beams(r)
     p.floor_planks(r, step=90)
     p.trunk(r, 20)
@@ -296,9 +298,9 @@ def build(folder):
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
     names.append(ledger().save(folder, "r8_ledger"))
     names.append(open_ledger().save(folder, "r8_open_ledger"))
-    names.append(fuse().save(folder, "r9_fuse"))
-    names.append(fuse_box(False).save(folder, "r9_fuse_box"))
-    names.append(fuse_box(True).save(folder, "r9_fuse_box_on"))
+    names.append(crank().save(folder, "r9_crank"))
+    names.append(winder(False).save(folder, "r9_winder"))
+    names.append(winder(True).save(folder, "r9_winder_on"))
     for kind in ("stripes", "dots", "zigzag"):
         names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
         names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))

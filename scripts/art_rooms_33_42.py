@@ -277,7 +277,9 @@ def build_room41(folder):
 
 def build(folder):
     """The room objects of this module's rooms; the names of the pictures written."""
-    return build_room33(folder) + build_room37(folder) + build_room39(folder) + build_room40(folder) + build_room41(folder) + build_room42(folder)
+    rooms = [build_room33, build_room34, build_room37, build_room38, build_room39, build_room40,
+             build_room41, build_room42]
+    return [name for room in rooms for name in room(folder)]
 
 
 # ---------------------------------------------------------------- room 40, the observatory
@@ -369,6 +371,59 @@ def observatory(r):
     p.wall_stars(r, 40)
     p.dome(r)
     p.floor_planks(r)
+
+
+# ---------------------------------------------------------------- room 38, the lab
+#
+# The code screen wakes only for the lab's key card, kept in the cabinet's drawer; swiped over
+# the reader, the card goes back where it was kept.
+
+
+def r38_reader():
+    """The card reader on the wall: a slot for the card and a lamp that lights when it reads."""
+    s = Svg(160, 230)
+    s.rect(8, 8, 144, 214, rx=18, fill="grey", stroke="ink", width=6)
+    s.rect(28, 30, 104, 60, rx=8, fill="#3b4a4a", stroke="ink", width=4)
+    s.rect(22, 130, 116, 18, rx=9, fill="ink")
+    s.path("M80 170 L80 200 M66 186 L80 200 L94 186", stroke="grey_dark", width=6)
+    return s
+
+
+def r38_card():
+    """The lab's key card."""
+    s = Svg(200, 130)
+    s.rect(6, 6, 188, 118, rx=14, fill="teal", stroke="ink", width=6)
+    s.rect(24, 28, 50, 40, rx=6, fill="sun", stroke="ink", width=4)
+    s.rect(6, 84, 188, 18, fill="ink")
+    s.circle(150, 44, 18, fill="cream", stroke="ink", width=4)
+    return s
+
+
+def r38_cabinet(opened):
+    """The lab cabinet under the reader: shut, or with its drawer pulled out."""
+    s = Svg(300, 280)
+    s.rect(20, 40, 260, 230, rx=10, fill="sage", stroke="ink", width=6)
+    s.rect(10, 24, 280, 26, rx=8, fill="sage_dark", stroke="ink", width=5)
+    s.rect(44, 170, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+    if opened:
+        s.rect(30, 66, 240, 96, rx=8, fill="cream", stroke="ink", width=5)
+        s.rect(44, 76, 212, 70, rx=6, fill="#3b4a4a")
+        s.rect(120, 136, 60, 14, rx=7, fill="grey_dark", stroke="ink", width=3)
+    else:
+        s.rect(44, 70, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+        s.rect(120, 100, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    s.rect(120, 200, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    return s
+
+
+def build_room38(folder):
+    pictures = {
+        "r38_reader": r38_reader(),
+        "r38_card": r38_card(),
+        "r38_cabinet": r38_cabinet(False),
+        "r38_cabinet_open": r38_cabinet(True),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
 # ---------------------------------------------------------------- room 39, the reading room
@@ -553,6 +608,78 @@ def r33_cloth_heap():
 
 def build_room33(folder):
     pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 34, the sewing room
+#
+# One cabinet keeps a card of buttons, the other a cushion of pins; the tailor's slip on the
+# wall gives their order, pins first. The counts are drawn, never written.
+
+
+def button_on(s, cx, cy, r):
+    s.circle(cx, cy, r, fill="sky", stroke="ink", width=4)
+    for dx, dy in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3)):
+        s.circle(cx + dx * r, cy + dy * r, r * 0.14, fill="ink")
+
+
+def pin_in(s, x, y, length):
+    s.line(x, y, x + length * 0.3, y - length, stroke="grey_dark", width=5)
+    s.circle(x + length * 0.3, y - length, 11, fill="coral", stroke="ink", width=3)
+
+
+def r34_buttons():
+    """The card of buttons in the left cabinet: eight, in two rows."""
+    s = Svg(200, 104)
+    s.rect(4, 4, 192, 96, rx=8, fill="paper", stroke="ink", width=4)
+    for i in range(8):
+        button_on(s, 30 + (i % 4) * 47, 32 + (i // 4) * 42, 16)
+    return s
+
+
+def r34_pins():
+    """The pincushion in the right cabinet, three pins in it."""
+    s = Svg(200, 104)
+    s.ellipse(100, 76, 80, 26, fill="wood", stroke="ink", width=4)
+    s.path("M30 74 Q30 22 100 22 Q170 22 170 74 Z", fill="coral", stroke="ink", width=4)
+    for x, h in ((62, 52), (100, 62), (138, 50)):
+        pin_in(s, x, 44, h * 0.6)
+    return s
+
+
+def r34_slip():
+    """The tailor's slip pinned to the wall, too small to read from here."""
+    s = Svg(170, 200)
+    s.rect(10, 16, 150, 176, rx=6, fill="paper", stroke="ink", width=5)
+    s.circle(85, 18, 10, fill="coral", stroke="ink", width=3)
+    for y in (70, 110, 150):
+        s.line(34, y, 136, y, stroke="caramel", width=6)
+    return s
+
+
+def r34_slip_view():
+    """The slip close up: the lock's two places, and under them the pins, then the buttons."""
+    s = Svg(700, 860)
+    s.rect(20, 30, 660, 810, rx=14, fill="paper", stroke="ink", width=6)
+    s.circle(350, 34, 18, fill="coral", stroke="ink", width=4)
+    # A padlock with its two places.
+    s.path("M290 190 V150 Q290 100 350 100 Q410 100 410 150 V190", stroke="grey_dark", width=16)
+    s.rect(240, 180, 220, 150, rx=18, fill="sun", stroke="ink", width=5)
+    for x in (262, 362):
+        s.rect(x, 206, 76, 98, rx=10, fill="cream", stroke="ink", width=4)
+    # First place: pins; second place: buttons (the room puts a number badge by each row).
+    s.line(300, 330, 300, 420, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
+    s.line(400, 330, 400, 620, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
+    # One of each, so that nothing here is there to be counted.
+    pin_in(s, 290, 520, 90)
+    s.ellipse(300, 520, 60, 18, fill="coral", stroke="ink", width=4)
+    button_on(s, 400, 700, 34)
+    return s
+
+
+def build_room34(folder):
+    pictures = {"r34_buttons": r34_buttons(), "r34_pins": r34_pins(), "r34_slip": r34_slip(),
+                "r34_slip_view": r34_slip_view()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 

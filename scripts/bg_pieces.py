@@ -534,13 +534,6 @@ def bunting(r, y, colours=("coral", "sun", "teal", "plum", "sky")):
         r.path("M%d %dh60l-30 70z" % (x - 30, yy), r.calm(colours[i % len(colours)], 0.2))
 
 
-def blackboard(r, x, y, w, h):
-    r.rect(x - 20, y - 20, w + 40, h + 40, r.calm("wood"), rx=10)
-    r.rect(x, y, w, h, mix(r.calm("teal_dark", 0.2), "ink", 0.3))
-    r.rect(x, y + h + 20, w, 20, r.shade("wood"))
-    r.s.path("M%d %dq60 -30 120 0" % (x + 40, y + 60), stroke="cream", width=6, opacity=0.25)
-
-
 def spools(r, x, y):
     r.rect(x, y, 260, 16, r.shade("wood"), rx=8)
     for i, c in enumerate(("coral", "teal", "sun", "plum")):

@@ -132,21 +132,6 @@ def bathroom(r):  # 30: glass and tap
     p.cabinet(r, 860, w=200, h=380, colour="sky", doors=1)
 
 
-def party_room(r):  # 31: balloons (bunting, no balloons)
-    p.wall_dots(r, step=100)
-    p.floor_planks(r)
-    p.bunting(r, 140)
-    p.bunting(r, 330, ("teal", "plum", "coral", "sun"))
-    p.side_table(r, 150)
-
-
-def classroom(r):  # 32: a number sequence (the board is blank)
-    p.wainscot(r, top=1080)
-    p.floor_planks(r)
-    p.blackboard(r, 240, 200, 600, 300)
-    p.desk(r, 820, w=260)
-
-
 def dressing_room(r):  # 33: the mirror clock
     p.wall_diamonds(r)
     p.floor_carpet(r, "rose")
@@ -201,8 +186,6 @@ ROOMS = {
     28: ("plum", "sky", bedroom),
     29: ("coral", "wood", parlour),
     30: ("teal", "sky", bathroom),
-    31: ("sun", "caramel", party_room),
-    32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),

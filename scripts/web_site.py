@@ -54,12 +54,15 @@ def emscripten_root():
 
 
 def pack_content(pack, site):
-    subprocess.run(
+    # The packager's reminders are for builds that link the content in; only a failure is told.
+    packed = subprocess.run(
         [sys.executable, os.path.join(emscripten_root(), "tools", "file_packager.py"),
          os.path.join(site, "doors.data"), "--preload",
          os.path.join(pack, "content") + "@/content", os.path.join(pack, "fonts") + "@/fonts",
          "--js-output=" + os.path.join(site, "content.js"), "--no-node"],
-        check=True, cwd=pack)
+        cwd=pack, capture_output=True, text=True)
+    if packed.returncode != 0:
+        sys.exit("packing the content failed:\n" + packed.stdout + packed.stderr)
 
 
 def draw_icons(root, build, site):

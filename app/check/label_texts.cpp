@@ -58,7 +58,8 @@ bool readsAsWords(const std::string& text) {
     return false;
 }
 
-std::map<const rt::Node*, LabelTexts> labelTexts(const rt::Node& root, rt::TextTables& tables) {
+std::vector<std::pair<const rt::Node*, LabelTexts>> labelTexts(const rt::Node& root,
+                                                               rt::TextTables& tables) {
     const std::vector<std::string>& languages = tables.languages();
     std::map<const rt::Node*, LabelTexts> out;
     eachNode(root, [&](const rt::Node& n) {
@@ -84,7 +85,12 @@ std::map<const rt::Node*, LabelTexts> labelTexts(const rt::Node& root, rt::TextT
             if (auto* room = dynamic_cast<const game::MapLevel*>(b.get()))
                 addRoomTexts(*room, languages, out);
     });
-    return out;
+    std::vector<std::pair<const rt::Node*, LabelTexts>> inOrder;
+    eachNode(root, [&](const rt::Node& n) {
+        if (auto it = out.find(&n); it != out.end())
+            inOrder.emplace_back(&n, std::move(it->second));
+    });
+    return inOrder;
 }
 
 }  // namespace app

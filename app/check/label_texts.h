@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/texts.h"
@@ -26,8 +27,9 @@ struct LabelTexts {
     std::map<std::string, std::optional<std::string>> byLanguage;
 };
 
-/// The texts of every label with something to show under `root`, by node.
-std::map<const rt::Node*, LabelTexts> labelTexts(const rt::Node& root, rt::TextTables& tables);
+/// The texts of every label with something to show under `root`, in tree order.
+std::vector<std::pair<const rt::Node*, LabelTexts>> labelTexts(const rt::Node& root,
+                                                               rt::TextTables& tables);
 
 /// True when a literal text reads as words (two letters or more), so that it would need a text
 /// in each language; digits, symbols and a single letter (a wheel's "A", the keypad's "C") do not.

@@ -2,8 +2,9 @@
 // record of a content folder (default: the installed content beside the
 // executable, else the source tree's content/), then the layout rules of the
 // rooms, scenes and house ads, and prints each problem on its own line. Exit code 0 when there is
-// none, 1 otherwise. --pending names a file of room numbers (one a line) whose layout is not
-// finished yet: their layout problems are counted but not printed and do not fail the check.
+// none, 1 otherwise, 2 when the command line is wrong. --pending names a file of room numbers (one
+// a line) whose layout is not finished yet: their layout problems are counted but not printed and
+// do not fail the check.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,23 +15,31 @@
 #include "app/check/content_check.h"
 #include "app/check/layout_check.h"
 #include "app/check/text_fit.h"
+#include "app/cli/command_options.h"
 #include "app/host/install_layout.h"
 #include "game/register_classes.h"
 #include "platform/core/registry.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: doors-check [--pending FILE] [--font FILE] [CONTENT_DIR] [--help] [--version]";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string root = app::defaultContentFolder().string(), pending, font;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--pending" || arg == "--font") && i + 1 < argc) {
-            (arg == "--pending" ? pending : font) = argv[++i];
-        } else if (arg.rfind("--", 0) != 0 && i == argc - 1) {
-            root = arg;
-        } else {
-            std::cerr << "usage: doors-check [--pending FILE] [--font FILE] [CONTENT_DIR]\n";
-            return 2;
-        }
-    }
+    bool rootGiven = false;
+    const auto read = app::readCommandLine(
+        std::vector<std::string>(argv + 1, argv + argc),
+        {{"--pending", true, app::storeIn(pending)}, {"--font", true, app::storeIn(font)}},
+        [&](const std::string& folder) {
+            if (rootGiven) return "one content folder only";
+            rootGiven = true;
+            root = folder;
+            return "";
+        });
+    if (auto exit = app::answerCommandLine("doors-check", kUsage, read)) return *exit;
     // Texts are measured with the content's own font, else the game's (fixture content has none).
     if (font.empty())
         font =

@@ -8,6 +8,11 @@
 
 namespace app {
 
+namespace {
+// The share of the font size that a laid-out line holds below its letters.
+constexpr float kBlankLeading = 0.2f;
+}  // namespace
+
 struct TextFit::Font {
     explicit Font(const std::filesystem::path& file, std::string& problem)
         : runtime(true), raster(file, [&problem](const std::string& line) { problem = line; }) {}
@@ -32,8 +37,11 @@ std::optional<rt::Vec2> TextFit::overflow(const std::string& text, const rt::Tex
     if (!s) return std::nullopt;
     const rt::Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
+    // A line is laid out taller than its letters (the font's line gap below the descenders); a
+    // text centred in its box may spill that much of blank leading without anything showing.
+    const float leading = kBlankLeading * label.fontSize;
     return rt::Vec2{std::max(0.0f, box.x > 0 ? size.x - box.x : 0.0f),
-                    std::max(0.0f, box.y > 0 ? size.y - box.y : 0.0f)};
+                    std::max(0.0f, box.y > 0 ? size.y - leading - box.y : 0.0f)};
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // TextFit: measures a label's text as the game draws it (the game's font, at the label's font
 // size, wrapped at the label's width: canvas units are pixels at the reference size) and says by
-// how much it overflows the label's box.
+// how much it overflows the label's box. The blank leading of a line (a fifth of the font size)
+// may spill out of the box: only letters that would stick out count.
 
 #include <filesystem>
 #include <memory>
@@ -30,8 +31,8 @@ class TextFit {
 
   private:
     struct Font;
+    std::string problem_;  // before font_: the font's log writes into it while it is made
     std::unique_ptr<Font> font_;
-    std::string problem_;
 };
 
 }  // namespace app

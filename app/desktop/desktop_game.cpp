@@ -1,18 +1,22 @@
 #include "app/desktop/desktop_game.h"
 
+#include <SDL_image.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/desktop/desktop_back.h"
+#include "app/desktop/desktop_keys.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
 #include "app/desktop/stop_signals.h"
+#include "app/desktop/window_place.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
 #include "app/host/install_layout.h"
-#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -71,6 +75,18 @@ struct Drawing {
     rt::sdl::SceneRenderer renderer;
 };
 
+/// The window's icon: the game's door, from the content's pictures.
+void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
+    const fs::path file = content / "sprites" / "ui" / "title_emblem.svg";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log.write("no window icon: " + file.string() + " cannot be read (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
 }
@@ -87,17 +103,6 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         std::cerr << "doors: " << why << '\n';
         return 1;
     }
-    std::string error;
-    auto window = rt::sdl::GameWindow::open({.width = o.windowWidth ? o.windowWidth : 540,
-                                             .height = o.windowHeight ? o.windowHeight : 960,
-                                             .offscreen = false,
-                                             .renderer = o.renderer},
-                                            error);
-    if (!window) {
-        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
-        return 1;
-    }
-
     LateLog late;
     const std::string language = languageOf(o);
     auto services = std::make_unique<rt::Services>(rt::Services::Parts{
@@ -125,6 +130,17 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     h.services = std::move(services);
     h.firstScene = o.scene;
     Host host(std::move(h));
+
+    // The window opens where the store says it was last (WindowPlace), so after the store.
+    std::string error;
+    auto window = rt::sdl::GameWindow::open({.offscreen = false, .renderer = o.renderer}, error);
+    if (!window) {
+        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
+        return 1;
+    }
+    WindowPlace place;
+    place.open(window->window(), host.prefs(), o.windowWidth, o.windowHeight);
+    setWindowIcon(window->window(), o.content, log);
     log.write("renderer: " + window->rendererNote());
 
     Drawing drawing(*window, o, late.sink());
@@ -133,6 +149,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                   << o.content.string() << '\n';
         return 1;
     }
+    DesktopBack back(host.engine());
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -143,7 +160,12 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                 host.step(dt);
             },
         .ads = ads,
-        .back = [&host] { game::backKey(host.engine()); },
+        .back = [&back] { back.press(); },
+        .onEvent =
+            [&](const SDL_Event& e) {
+                handleDesktopInput(host.engine(), e);
+                place.note(e, window->window());
+            },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
@@ -156,10 +178,12 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         stats.presented();
     };
     loop.onFrame = [&](double seconds) {
+        if (back.quitChosen()) loop.stop();
         stats.frameDone(seconds);
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
     };
     loop.run();
+    place.save(window->window(), host.prefs());
     if (o.stats) stats.printSummary();
     return 0;
 }
@@ -227,6 +251,8 @@ int runScreenshot(const DesktopOptions& o) {
     bool failed = false;
     if (script.is_open()) {
         DriverSession session(host);
+        DesktopBack back(host.engine());
+        session.pressBackWith([&back] { back.press(); });
         // The script's frames are the frames a player would see: animations move through them.
         session.runFramesWith([&loop](float dt) { loop.advance(dt); });
         std::string line;

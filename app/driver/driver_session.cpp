@@ -233,7 +233,10 @@ std::string DriverSession::dragTo(const Words& w, std::string_view) {
 
 std::string DriverSession::key(const Words& w, std::string_view) {
     if (w[1] != "back") return error("usage: key back");
-    game::backKey(engine());
+    if (backKey_)
+        backKey_();
+    else
+        game::backKey(engine());
     frame();
     return kOk;
 }

@@ -49,6 +49,9 @@ class DriverSession {
     /// Runs every frame of the session through `frame` (given the step) instead of a bare host
     /// step: a frontend that draws passes its own frame, so its animations follow the script.
     void runFramesWith(std::function<void(float dt)> frame) { frameRunner_ = std::move(frame); }
+    /// Presses the back key of `key back` through `press` instead of the game's own back key: a
+    /// frontend with more to it (the desktop's quit prompt) passes its own.
+    void pressBackWith(std::function<void()> press) { backKey_ = std::move(press); }
 
     /// The answer to one input line, or nothing for a blank line or a comment.
     std::optional<std::string> answer(std::string_view line);
@@ -109,6 +112,7 @@ class DriverSession {
     Host& host_;
     float step_;
     std::function<void(float dt)> frameRunner_;  // empty: a host step
+    std::function<void()> backKey_;              // empty: the game's own back key
     size_t soundsSeen_ = 0;                      // how many mixer records `sounds` has looked at
     bool failed_ = false;
     bool quit_ = false;

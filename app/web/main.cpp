@@ -4,6 +4,7 @@
 // it play after the first touch), the data folder lives in IndexedDB and the language is the
 // browser's.
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/back_control.h"
 #include "app/host/host.h"
 #include "app/web/page_queries.h"
+#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/game_window.h"
@@ -137,7 +138,7 @@ int start(WebGame& g) {
                 host.step(dt);
             },
         .ads = host.services().houseAds(),
-        .back = [&host] { app::pressBack(host.engine()); },
+        .back = [&host] { game::backKey(host.engine()); },
     });
     rt::sdl::FrameLoop& loop = *g.loop;
     loop.onPresent = [&loop] {
@@ -150,6 +151,9 @@ int start(WebGame& g) {
 }  // namespace
 
 int main() {
+    // Keys go to the game only while its canvas has the focus (a touch or click gives it), so
+    // the browser's own keys keep working around it.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // Lives as long as the page: main returns to the browser, which then calls the frames.
     static WebGame game;
     return start(game);

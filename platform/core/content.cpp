@@ -202,7 +202,8 @@ class PrototypeLoader : public WireContext {
 
     void readImage(const json& j, ImageView& im, const std::string& w) {
         eachKey(j, w, "image",
-                {"sprite", "color", "fill", "fillMethod", "fillFromEnd", "corner", "raycast"},
+                {"sprite", "color", "fill", "fillMethod", "fillFromEnd", "corner", "raycast",
+                 "preserveAspect"},
                 [&](const std::string& k, const json& v) {
                     if (k == "sprite" && typeOk(v, v.is_string(), w, k, "a picture name"))
                         im.sprite.name = v.get<std::string>();
@@ -215,6 +216,8 @@ class PrototypeLoader : public WireContext {
                         im.raycast = v.get<bool>();
                     if (k == "fillFromEnd" && typeOk(v, v.is_boolean(), w, k, "true or false"))
                         im.fillFromEnd = v.get<bool>();
+                    if (k == "preserveAspect" && typeOk(v, v.is_boolean(), w, k, "true or false"))
+                        im.preserveAspect = v.get<bool>();
                     if (k == "fillMethod") {
                         static const std::map<std::string, FillMethod> m{
                             {"none", FillMethod::None},

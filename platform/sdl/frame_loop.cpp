@@ -36,6 +36,7 @@ void waitForEvent(int ms) {
 FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {}
 
 void FrameLoop::handle(const SDL_Event& e) {
+    if (p_.onEvent) p_.onEvent(e);
     const InputAction a = input_.translate(e, p_.window.letterbox());
     switch (a.kind) {
         case InputAction::PointerDown:

@@ -41,6 +41,9 @@ struct FrameLoopParts {
     LocalAdService* ads = nullptr;
     /// What Escape and the back key do (the screen's back control); may be empty.
     std::function<void()> back;
+    /// Sees every event before the loop handles it (the frontend's own keys, the mouse wheel,
+    /// the window's place); may be empty.
+    std::function<void(const SDL_Event&)> onEvent = {};
 };
 
 class FrameLoop {

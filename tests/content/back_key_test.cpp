@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,25 @@ TEST(BackKey, ClosesWhatIsOpenInTheRoomBeforeItPauses) {
         EXPECT_EQ(game.ask("key back"), "ok");
         EXPECT_EQ(game.ask("timescale"), "0.0") << "then, with nothing open, it pauses";
     }
+}
+
+TEST(BackKey, ClosesTheRoomsOpenAnswerPanelAndThenPauses) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(2));
+    const auto scale = [&] {
+        return nlohmann::json::parse(game.ask("node panelAnswer"))["scale"][0].get<double>();
+    };
+    ASSERT_EQ(scale(), 0) << "the panel rests closed";
+    ASSERT_EQ(game.ask("press OpenAnswer"), "ok");
+    ASSERT_EQ(game.ask("wait 0.4"), "ok");
+    ASSERT_EQ(scale(), 1);
+    EXPECT_EQ(game.ask("key back"), "ok");
+    EXPECT_EQ(game.ask("wait 0.4"), "ok");
+    EXPECT_EQ(scale(), 0) << "the key closed the panel";
+    EXPECT_EQ(game.ask("timescale"), "1.0");
+    EXPECT_EQ(game.ask("key back"), "ok");
+    EXPECT_EQ(game.ask("timescale"), "0.0") << "the closed panel's Cancel no longer counts";
 }
 
 TEST(BackKey, DoesNothingWhileTheRoomIsBeingLeft) {

@@ -178,6 +178,20 @@ TEST(LanguageSwitch, InThePausePanelRewritesTheRoomsOwnTexts) {
     EXPECT_EQ(game.ask("pref Language"), "1");
 }
 
+TEST(LanguageSwitch, TheEndingFollowsThePlayersChoiceNotTheDevice) {
+    Game game("vi");
+    ASSERT_TRUE(game.started());
+    ASSERT_EQ(game.ask("press Language"), "ok");
+    game.unlockUpTo(42);
+    for (const std::string& f : playScript(game.session(), solutionScript(42))) ADD_FAILURE() << f;
+    ASSERT_EQ(game.ask("wait 6"), "ok");
+    const rt::Node* title = game.host().engine().find("Ending")
+                                ? game.host().engine().find("Ending")->childNamed("Title")
+                                : nullptr;
+    ASSERT_TRUE(title && title->label) << "the ending is on show with its title";
+    EXPECT_EQ(title->label->text, "You are free!");
+}
+
 TEST(LanguageSwitch, WithNoChoiceStoredTheDeviceLanguageIsShown) {
     for (const char* device : {"en", "vi"}) {
         Game game(device);

@@ -222,7 +222,7 @@ TEST(RoomVariety, NoMechanismInTwoRoomsInARow) {
     }
     const std::vector<Repeat> repeats = neighbourRepeats(all);
     for (const Repeat& r : repeats)
-        if (!listed(kFixedByCode, r) && !listed(kNotYetReworked, r))
+        if (!listed(kFixedByCode, r))
             ADD_FAILURE() << "rooms " << r.room << " and " << r.room + 1 << " both use "
                           << r.mechanism;
 }

@@ -1,8 +1,9 @@
 // A won room on the real content stays won: the typed answer's keys type and check nothing more
-// (the win is not played or counted again), the open door stays open when tapped, and a wrong
-// code fixed during the failure wait wins without the "wrong" notice or an emptied answer. Room
-// 38's keys type nothing while its screen is dark. Answers and positions are read from the
-// running room, so the rooms' content may change.
+// (the win is not played or counted again), the open door stays open when tapped, and a double
+// tap of the win panel's next moves one room on without a log line. A wrong code fixed during
+// the failure wait wins without the "wrong" notice or an emptied answer; room 38's keys type
+// nothing while its screen is dark. Answers are read from the running room, so the rooms'
+// content may change.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,20 @@ TEST(WonRoom, TheOpenDoorStaysOpenWhenTapped) {
     EXPECT_EQ(game.ask("press Door"), "ok");
     EXPECT_EQ(game.ask("wait 1"), "ok");
     EXPECT_EQ(nlohmann::json::parse(game.ask("get MapLevel.door"))["int"], 2) << "open";
+}
+
+TEST(WonRoom, ADoubleTapOfNextMovesOneRoomOnAndLogsNothing) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(2));
+    ASSERT_TRUE(type(game, "Answer", typedAnswer(game)));
+    ASSERT_EQ(game.ask("wait 3.5"), "ok");
+    ASSERT_EQ(game.ask("log"), "[]");
+    EXPECT_EQ(game.ask("press next"), "ok");
+    EXPECT_EQ(game.ask("press next"), "ok");
+    EXPECT_EQ(game.ask("wait 0.5"), "ok");
+    EXPECT_EQ(game.ask("get GameManager.level"), "3");
+    EXPECT_EQ(game.ask("log"), "[]") << "a double tap is no mistake";
 }
 
 TEST(TypedAnswer, AWinDuringTheFailureWaitShowsNoWrongNoticeAndKeepsTheCode) {

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the `doors` executable as a child process, the way a person starts it from a shell.
+// Runs the `doors` executable (or another of the game's tools) as a child process, the way a
+// person starts it from a shell.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@ namespace testsupport {
 struct DoorsRun {
     int code = -1;                  // exit code, or 128 + signal
     std::string errors;             // what it wrote to stderr
+    std::string output;             // what it wrote to stdout
     double secondsAfterSignal = 0;  // how long it ran on after the signal of a StopSignal
 };
 

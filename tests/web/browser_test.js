@@ -5,7 +5,8 @@
 // (360 x 640 CSS pixels, scale factor 2, touch). The menu must appear; the room-1 solution
 // script is then played with touches only (Play, the room, the key dragged to the padlock, the
 // lock tapped), the win panel must show, and `next` must lead to room 2. The browser is then
-// closed and started again on the same profile folder: the room select must show room 2 open.
+// killed and started again on the same profile folder: the room select must show room 2 open,
+// and the browser's back button, as Escape, must lead from there to the menu.
 // Where to touch and what is on screen are asked of the game itself (app/web/page_queries.h),
 // which answers only questions that look.
 //
@@ -64,7 +65,7 @@ async function run(o) {
         await shot('room1.png');
       }
     }
-    await game.json('node panelWin');
+    await game.settled('node panelWin');
     await shot('room1-won.png');
     console.log('room 1 won by touch');
     await game.tapNode('panelWin/next');
@@ -72,10 +73,12 @@ async function run(o) {
     await game.expect('scene', 'Play');
     await game.expect('pref LevelLock', '2');
     console.log('next led to room 2');
-    // What the game wrote is in IndexedDB once the page has no sync left to make.
+    // What the game wrote is in IndexedDB once the page has no sync left to make (a sync
+    // starts at most 100 ms after a write). Then the browser is killed, not closed: nothing
+    // more is written on the way out.
     await open.page.until('the progress written to IndexedDB',
       () => open.page.evaluate('Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > 0'), 5000);
-    await open.browser.close();
+    await open.browser.kill();
     open = null;
 
     // A new browser on the same profile: room 2 is open on the room select.
@@ -87,7 +90,7 @@ async function run(o) {
     await again.expect('scene', 'Select', 5000);
     await sleep(500);
     await shot('select-after-restart.png');
-    const room2 = await again.json('node 2');
+    const room2 = await again.settled('node 2');
     const room3 = await again.json('node 3');
     if (room2.sprite !== 'ui/tile_open') throw new Error('room 2 is not open after the restart: ' + room2.sprite);
     if (room3.sprite !== 'ui/tile_locked') throw new Error('room 3 is not locked after the restart: ' + room3.sprite);
@@ -96,6 +99,11 @@ async function run(o) {
     await open.page.back();
     await again.expect('scene', 'Menu', 5000);
     console.log('the back button led from the room select to the menu');
+    await again.play('press Play');
+    await again.expect('scene', 'Select', 5000);
+    await open.page.key('Escape', 27);
+    await again.expect('scene', 'Menu', 5000);
+    console.log('so did Escape');
     const errors = open.page.console.filter((l) => l.startsWith('exception:'));
     if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
     fs.writeFileSync(path.join(o.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');

@@ -85,6 +85,12 @@ class Browser {
     return new Page(this, sessionId, targetId);
   }
 
+  /// Ends the browser at once, as a phone ends an app in the background: nothing is written out.
+  async kill() {
+    this.child.kill('SIGKILL');
+    await this.exited;
+  }
+
   /// Closes the browser, as a person closing it would (the profile is written out), and waits
   /// for it to end; killed if it does not within `ms`.
   async close(ms = 10000) {
@@ -162,6 +168,13 @@ class Page {
     }
     await sleep(100);
     await this.touch('touchEnd', to[0], to[1]);
+  }
+
+  /// A key pressed and released (`key` as in KeyboardEvent.key, `code` its key code).
+  async key(key, code) {
+    for (const type of ['rawKeyDown', 'keyUp']) {
+      await this.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code });
+    }
   }
 
   /// The browser's back button (a phone's back gesture): the previous entry of the history.

@@ -8,6 +8,7 @@ const SCREEN = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
 const CANVAS = { width: 1080, height: 1920 };  // the game's reference canvas
 const WORLD_UNIT = 192;                         // canvas units per world unit
 const FIRST_FRAME_MS = 60000;
+const SETTLE_MS = 10000;
 
 /// A canvas point (origin at the centre, y up) as CSS pixels on the emulated screen.
 function onScreen([x, y]) {
@@ -59,9 +60,22 @@ class Game {
     return JSON.parse(answer);
   }
 
-  /// Where a node is on the canvas.
+  /// The JSON answer to `line` once it is not an error (on a slow machine a screen may take a
+  /// moment longer to appear), waiting up to `ms`.
+  async settled(line, ms = SETTLE_MS) {
+    let answer;
+    await this.page.until(`"${line}" to answer`, async () => !(answer = await this.ask(line)).startsWith('error:'), ms)
+      .catch((e) => { throw new Error(e.message + ' (it answers ' + answer + ')'); });
+    return JSON.parse(answer);
+  }
+
+  /// Where a node is on the canvas, once it is on show and can be pressed.
   async at(name) {
-    const node = await this.json('node ' + name);
+    let node;
+    await this.page.until(name + ' to be pressable', async () => {
+      node = await this.settled('node ' + name);
+      return node.buttonOn !== false && node.interactable !== false;
+    }, SETTLE_MS);
     return [node.world[0] * WORLD_UNIT, node.world[1] * WORLD_UNIT];
   }
 
@@ -87,14 +101,15 @@ class Game {
       await this.tapNode(w[1]);
       await sleep(100);
     } else if (w[0] === 'drag' && (w.length === 4 || w.length === 5)) {
-      const object = (await this.json('objects')).find(([name]) => name === w[1]);
-      if (!object) throw new Error('no object to drag named ' + w[1]);
+      let object;
+      await this.page.until('an object to drag named ' + w[1], async () =>
+        (object = (await this.json('objects')).find(([name]) => name === w[1])), SETTLE_MS);
       const seconds = w.length === 5 ? Number(w[4]) : 0.5;
       await this.page.drag(onScreen(object[1]), onScreen([Number(w[2]), Number(w[3])]), seconds * 1000);
     } else if (w[0] === 'wait') {
       await sleep(Number(w[1]) * 1300 + 200);
     } else if (w[0] === 'node') {
-      await this.json(line);
+      await this.settled(line);
     } else {
       throw new Error('the browser test does not play "' + line + '"');
     }

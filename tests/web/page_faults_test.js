@@ -3,8 +3,10 @@
 //
 // - A download that fails shows its message and a retry button; once the server is back,
 //   touching the button starts the game.
+// - A browser without WebAssembly or WebGL gets a message saying so, not a blank page.
 // - A browser that refuses IndexedDB: the game plays from memory and says once, on screen,
 //   that progress will not be kept.
+// - After a first visit the game starts with the server gone (the service worker's copy).
 // - A browser whose preferred language is Vietnamese gets the game in Vietnamese.
 // - A second tab of the game waits with a message instead of playing (two would write over
 //   each other's progress), and starts by itself when the first tab closes.
@@ -47,6 +49,20 @@ const CASES = {
     await new Game(page).expect('scene', 'Menu');
   },
 
+  async missingFeatures(browser, server, shot) {
+    const browsers = [
+      ['no-webassembly.png', 'delete window.WebAssembly;', /no WebAssembly/],
+      ['no-webgl.png', 'HTMLCanvasElement.prototype.getContext = () => null;', /WebGL is off or missing/],
+    ];
+    for (const [file, lacking, expected] of browsers) {
+      const page = await openPage(browser, server.url, lacking);
+      await page.until('the message for ' + file, async () => expected.test(await page.evaluate(textOf('message'))), PAGE_MS);
+      if (await page.evaluate(shown('retry'))) throw new Error('a retry button where trying again cannot help');
+      await shot(page, file);
+      await browser.send('Target.closeTarget', { targetId: page.targetId });
+    }
+  },
+
   async storageRefused(browser, server, shot) {
     const refuse = "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });";
     const page = await openPage(browser, server.url, refuse);
@@ -70,6 +86,18 @@ const CASES = {
     await page.send('Page.navigate', { url: server.url });
     await firstFrame(page);
     if (!page.console.some((l) => l.includes('language: vi'))) throw new Error('the game did not take the browser\'s Vietnamese');
+  },
+
+  async offline(browser, server) {
+    const page = await openPage(browser, server.url);
+    await firstFrame(page);
+    await page.until('the offline copy', () => page.evaluate(
+      "navigator.serviceWorker.ready.then((r) => !!r.active && r.active.state === 'activated')"), PAGE_MS);
+    server.refuse.add('*');
+    const before = page.console.length;
+    await page.send('Page.reload');
+    await firstFrame(page, before);
+    await new Game(page).expect('scene', 'Menu');
   },
 
   async secondTab(browser, server, shot) {

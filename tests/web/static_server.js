@@ -16,14 +16,16 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-/// Serves `folder`; resolves to {url, refuse: Set of file names answered 503, close()}.
+/// Serves `folder`; resolves to {url, refuse: Set of file names answered 503 ('*': every file,
+/// a server that is gone), close()}.
 function serve(folder) {
   const refuse = new Set();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.resolve(folder, name);
-    if (!file.startsWith(path.resolve(folder) + path.sep) || refuse.has(name)) {
-      res.writeHead(refuse.has(name) ? 503 : 403);
+    const refused = refuse.has(name) || refuse.has('*');
+    if (!file.startsWith(path.resolve(folder) + path.sep) || refused) {
+      res.writeHead(refused ? 503 : 403);
       res.end();
       return;
     }

@@ -7,6 +7,11 @@
   'use strict';
 
   var build = self.DOORS_BUILD || { version: 'dev', sizes: {} };
+  // Every file of one build is asked for with its version, so that no cache along the way can
+  // hand out a file of another build beside this one's.
+  function ofThisBuild(name) {
+    return name + '?v=' + encodeURIComponent(build.version);
+  }
   var language = ((navigator.languages && navigator.languages[0]) || navigator.language || 'en');
   var vietnamese = language.toLowerCase().indexOf('vi') === 0;
   var T = vietnamese ? {
@@ -97,7 +102,7 @@
 
   // The whole file as an ArrayBuffer, reporting its progress.
   function download(name) {
-    return fetch(name).then(function (response) {
+    return fetch(ofThisBuild(name)).then(function (response) {
       if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
       if (!response.body || !response.body.getReader) {
         return response.arrayBuffer().then(function (b) { progress(name, b.byteLength); return b; });
@@ -126,7 +131,7 @@
   function script(src) {
     return new Promise(function (resolve, reject) {
       var s = document.createElement('script');
-      s.src = src;
+      s.src = ofThisBuild(src);
       s.onload = resolve;
       s.onerror = function () { reject(new Error(src + ' did not load')); };
       document.body.appendChild(s);
@@ -142,7 +147,7 @@
   function fetchCode() {
     var cached = navigator.serviceWorker && navigator.serviceWorker.controller;
     if (cached && WebAssembly.instantiateStreaming) {
-      var response = fetch('doors.wasm');
+      var response = fetch(ofThisBuild('doors.wasm'));
       return function (imports) {
         return response.then(function (r) {
           if (!r.ok) throw new Error('doors.wasm: HTTP ' + r.status);
@@ -189,6 +194,7 @@
         doorsFirstFrame: function () {
           started = true;
           cover.hidden = true;
+          canvas.focus();
           mark('first frame');
           offline();
         },
@@ -222,6 +228,11 @@
   }
   ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
     document.addEventListener(type, resumeSound, true);
+  });
+
+  // The game takes keys (Escape) while its canvas has the focus; a touch or click gives it back.
+  ['pointerdown', 'touchstart'].forEach(function (type) {
+    canvas.addEventListener(type, function () { canvas.focus(); }, true);
   });
 
   // No page scrolling, zooming or long-press menus under the finger.
