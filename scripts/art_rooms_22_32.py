@@ -98,6 +98,28 @@ def seeds_open():
     return s
 
 
+# ---- room 30: the bathroom's wall cabinet ------------------------------------------------------
+
+
+def wall_cabinet(opened):
+    """A mirrored cabinet hung over the bath. Open, its door swings to the left and the inside
+    shows a middle shelf: the glass stands on it, in the upper half (44..396 x 56..270)."""
+    s = Svg(440, 540)
+    s.rect(20, 20, 400, 500, rx=12, fill="wood", stroke="ink", width=6)
+    s.rect(4, 6, 432, 30, rx=8, fill="wood_dark", stroke="ink", width=5)
+    if not opened:
+        s.rect(44, 56, 352, 440, rx=10, fill="sky", stroke="ink", width=5)
+        s.path("M90 120 L170 80 M90 200 L250 110 M260 440 L350 390", stroke="white", width=10,
+               opacity=0.7)
+        s.rect(360, 250, 18, 60, rx=8, fill="sun", stroke="ink", width=4)
+        return s
+    s.rect(44, 56, 352, 440, rx=8, fill="wood_dark", stroke="ink", width=5)
+    s.rect(44, 270, 352, 16, fill="wood", stroke="ink", width=4)
+    s.poly([44, 56, 6, 30, 6, 530, 44, 496], fill="sky", stroke="ink", width=5)
+    s.path("M16 120 L34 100 M16 200 L34 170", stroke="white", width=6, opacity=0.7)
+    return s
+
+
 # Picture name -> the function that draws it.
 PICTURES = {
     "r25_dust_sheet": dust_sheet,
@@ -105,6 +127,8 @@ PICTURES = {
     "r27_cage_open": lambda: cage("open"),
     "r27_seed_tin": seed_tin,
     "r27_seeds_open": seeds_open,
+    "r30_cabinet": lambda: wall_cabinet(False),
+    "r30_cabinet_open": lambda: wall_cabinet(True),
 }
 
 

@@ -357,7 +357,7 @@ const std::vector<RoomShot> kRoomShots = {
     {30,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the basin under the tap", -307, -300, 0xfff6e6},
-      {"the wall cabinet's door", 450, 420, 0xd9a066}}},
+      {"the wall cabinet's mirror door", 300, 300, 0x9cc3de}}},
     {31,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the first balloon over its card", -420, 430, 0xee8b6a},
