@@ -23,12 +23,17 @@ times_us = {}
 for b in report["benchmarks"]:
     if b.get("aggregate_name") not in (None, "median"):
         continue
-    name = b.get("run_name", b["name"]).split("/")[0]
+    # Benchmarks run at several sizes keep theirs ("BM_SceneFrame/10000").
+    run = b.get("run_name", b["name"])
+    name = run.split("/")[0]
+    shown = "/".join(p for p in run.split("/")[:2] if not p.startswith(("repeats", "real_time")))
     us = b["real_time"] * TO_US[b["time_unit"]]
     times_us[name] = us
     target = TARGETS_US.get(name)
     verdict = "" if target is None else ("  (target < %g us: %s)" % (target, "ok" if us < target else "MISSED"))
-    print("%-28s %12.3f us%s" % (name, us, verdict))
+    if b.get("nodes"):
+        verdict += "  %.1f ns per node" % (us * 1000 / b["nodes"])
+    print("%-28s %12.3f us%s" % (shown, us, verdict))
 for name, (yardstick, most) in RATIOS.items():
     if name in times_us and times_us.get(yardstick):
         ratio = times_us[name] / times_us[yardstick]

@@ -1,10 +1,10 @@
 #include "app/check/layout_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 #include "app/check/label_texts.h"
@@ -82,6 +82,18 @@ bool isAncestor(const rt::Node* a, const rt::Node* b) {
     return false;
 }
 
+/// N for "Map/LevelN.json" (N of one or two digits), 0 for any other file.
+int roomOf(const std::string& rel) {
+    const std::string prefix = "Map/Level", suffix = ".json";
+    if (rel.size() <= prefix.size() + suffix.size() || rel.rfind(prefix, 0) != 0 ||
+        rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits =
+        rel.substr(prefix.size(), rel.size() - prefix.size() - suffix.size());
+    if (digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
+    return std::stoi(digits);
+}
+
 std::string number(float v) {
     return std::to_string(static_cast<int>(std::lround(v)));
 }
@@ -121,15 +133,13 @@ class LayoutChecker {
 
     std::vector<File> files() const {
         std::vector<File> out;
-        const std::regex roomFile(R"(Map/Level([0-9]+)\.json)");
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(root_, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
             const std::string rel = fs::relative(it->path(), root_, ec).generic_string();
-            std::smatch m;
-            if (std::regex_match(rel, m, roomFile))
-                out.push_back({rel, Kind::Room, std::stoi(m[1])});
+            if (const int room = roomOf(rel))
+                out.push_back({rel, Kind::Room, room});
             else if (rel.rfind("scenes/", 0) == 0)
                 out.push_back({rel, Kind::Scene, 0});
             else if (rel.rfind("Ads/", 0) == 0)
@@ -156,6 +166,12 @@ class LayoutChecker {
                 }
                 checkFit(*node, language, *text);
             }
+            // A label on show that the canvas edge cuts. One hidden, or wholly off the canvas,
+            // is a pattern that the room copies into place (a row of the guess history).
+            const Rect box = areaOf(*node, node->rectSize(), {0, 0});
+            if (kind_ != Kind::Ad && !layerOf(*node) && kCanvas.overlaps(box) &&
+                !kCanvas.contains(box))
+                add(*node, "the canvas edge cuts the label " + where(box));
             if (texts.source == LabelTexts::Source::Literal && readsAsWords(node->label->text))
                 add(*node, "\"" + node->label->text +
                                "\" is drawn in one language only: give the label a text key");

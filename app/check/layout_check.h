@@ -6,7 +6,8 @@
 // - every control lies inside the canvas and outside the banner zone; in a room also outside the
 //   top bar and the clue card, except the chrome's own controls (the placed Map/Parts/Chrome) and
 //   the controls of the room's panels, which cover the whole room while open;
-// - every label's text fits its box in every language, measured with the game's font;
+// - every label's text fits its box in every language, measured with the game's font, and no
+//   label on show at the start is cut by the canvas edge;
 // - every label with words in it has a text in every language (a text key found in every table,
 //   or a room's clue and help lists).
 // Hidden nodes are checked too (they are shown at some moment); a node scaled to 0 (a closed

@@ -341,6 +341,7 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("doors_frontend_bench_" + std::to_string(getpid()));
     fs::create_directories(dir / "content/scenes");
     fs::create_symlink(kContent / "sprites", dir / "content/sprites");
+    fs::create_symlink(kContent / "fonts", dir / "content/fonts");  // doors draws with these
     for (bool animated : {true, false}) {
         Screen s = makeScreen(animated);
         std::ofstream(dir / "content/scenes" / (animated ? "Animated.json" : "Still.json"))

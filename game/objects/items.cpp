@@ -135,22 +135,25 @@ void Items::onPointerUp() {
             self.rotation = 0;
             self.localScale = kMagnifierSize;
         }
-        if (start && ball) dropOn(*ball);
+        const bool used = start && ball && dropOn(*ball);
         self.localPosition = pos;
+        // What is used stays used: a key that opened its lock, a card that went into its
+        // reader is not back where it was picked up.
+        if (used) self.setActive(false);
     }
     const int room = currentRoom(engine().prefs());
     if (room == kHoldRoom && gameManager) gameManager->number = 2;
     if (room == kBoltRoom && !start) self.localPosition = pos;
 }
 
-void Items::dropOn(rt::Node& target) {
+bool Items::dropOn(rt::Node& target) {
     MapLevel* room = gameManager.get();
     switch (level) {
         case 1:
             if (target.image) target.image->sprite = lv2;
             if (rt::Node* cover = target.child(0)) cover->setActive(false);
             if (target.button) target.button->enabled = true;
-            break;
+            return true;
         case 30:
             if (room && !room->start) {
                 if (rt::Node* glass = target.child(0)) glass->setActive(true);
@@ -164,10 +167,11 @@ void Items::dropOn(rt::Node& target) {
             if (room)
                 for (auto& slot : room->level9)
                     if (slot) slot->setActive(true);
-            break;
+            return true;
         default:
             break;
     }
+    return false;
 }
 
 }  // namespace game

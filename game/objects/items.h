@@ -5,7 +5,8 @@
 //   1   a sideways slider kept within ±140 canvas units of its parent;
 //   2+  hangs 2 world units above the finger and goes back where it was pressed on release;
 //       letting go over a target (`start`, `ball`) acts by the item's `level`: room 1 opens the
-//       lock, 30 fills the glass, 36 pours (items_pouring.cpp), 38 wakes the keypad.
+//       lock, 30 fills the glass, 36 pours (items_pouring.cpp), 38 wakes the keypad; the key
+//       of room 1's kind and the card of room 38 are used up there and stay hidden.
 // In rooms 4 and 5 (the stored current room) the item does not follow the finger: room 4's
 // press and release feed the room controller's hold timer (its `number`: 1 pressed, 2
 // released); room 5's is the bolt, which slides only while the finger is in the band from
@@ -77,7 +78,9 @@ class Items : public rt::Behaviour {
 
     void dragByMode(rt::Vec3 pointer);
     void slideBolt(rt::Vec3 pointer);
-    void dropOn(rt::Node& target);
+    /// The drop over `target` by the item's level; true when it used the item up (room 1's kind
+    /// puts the item's picture on the target, room 38's wakes the keypad with it).
+    bool dropOn(rt::Node& target);
 
     // ---- Pouring (items_pouring.cpp) ----
     /// Room 36: this jug, let go over `target`, fills, empties or pours into it.
@@ -85,8 +88,12 @@ class Items : public rt::Behaviour {
     /// The jug's capacity from its child 1 label; 0 (and the jug emptied) when it is not a
     /// decimal number.
     int capacity();
-    /// Shows `amount` on the jug's child 3 label.
-    void showAmount(rt::Node& jug, int amount);
+    /// Shows `amount` on the jug's child 3 label and as the fill of its "Water" picture, out of
+    /// `full`.
+    void showAmount(rt::Node& jug, int amount, int full);
+    /// A pour that does not fit: the wrong-answer sound, and the jug shakes.
+    void refusePour();
+    rt::TimedSequence shake();
 };
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // it shows "_" with its animator's "int" at 1. Keys named "Answer" check the answer as soon as the
 // last slot is filled; in guess-history mode keys named "Answer1" only type, and "button8"
 // submits seven typed digits as a guess: a new row of the history marks each digit green (right
-// place) or yellow (a digit of the answer, elsewhere), and the guess is then checked.
+// place) or yellow (a digit of the answer, elsewhere), and the guess is then checked. The mark's
+// shape tells the two apart as well as its colour: a disc in place, a ring elsewhere.
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,8 @@ constexpr float kHistoryRise = 60;   // every row moves up this much per guess a
 constexpr int kHistoryGrowth = 120;  // the container's height grows by this much per guess
 constexpr rt::Color kRightPlace{0, 1, 0, 1};
 constexpr rt::Color kElsewhere{1, 235.0f / 255, 4.0f / 255, 1};
+constexpr const char* kRightPlaceMark = "\u25cf";  // ● a filled disc
+constexpr const char* kElsewhereMark = "\u25cb";   // ○ a ring
 
 void setCursor(rt::Node& slot, bool on) {
     if (slot.animator) slot.animator->setInteger("int", on ? 1 : 0);
@@ -123,10 +126,13 @@ void MapLevel::submitGuess() {
         }
         if (rt::TextLabel* marker = labelOf(cell->child(0))) {
             const auto matches = [&](int digit) { return typed == std::to_string(digit); };
-            if (i < answer.size() && matches(answer[i]))
+            if (i < answer.size() && matches(answer[i])) {
                 marker->color = kRightPlace;
-            else if (std::any_of(answer.begin(), answerDigits, matches))
+                marker->text = kRightPlaceMark;
+            } else if (std::any_of(answer.begin(), answerDigits, matches)) {
                 marker->color = kElsewhere;
+                marker->text = kElsewhereMark;
+            }
         }
         setText(*cell, typed);
     }

@@ -38,6 +38,12 @@ std::unique_ptr<Node> copyStructure(const Node& src, const Registry& registry, N
     return dst;
 }
 
+std::size_t treeSize(const Node& n) {
+    std::size_t count = 1;
+    for (auto& c : n.children()) count += treeSize(*c);
+    return count;
+}
+
 void remapTree(Node& n, const Registry& registry, const NodeMap& map) {
     if (n.button)
         for (auto& binding : n.button->onClick) binding.target = mapped(map, binding.target.get());
@@ -56,6 +62,7 @@ void remapTree(Node& n, const Registry& registry, const NodeMap& map) {
 
 std::unique_ptr<Node> cloneTree(const Node& original, const Registry& registry) {
     NodeMap map;
+    map.reserve(treeSize(original));  // a large scene would otherwise rehash a dozen times
     auto copy = copyStructure(original, registry, map);
     remapTree(*copy, registry, map);
     return copy;
@@ -64,6 +71,9 @@ std::unique_ptr<Node> cloneTree(const Node& original, const Registry& registry) 
 std::vector<std::unique_ptr<Node>> cloneForest(const std::vector<std::unique_ptr<Node>>& roots,
                                                const Registry& registry) {
     NodeMap map;
+    std::size_t count = 0;
+    for (auto& r : roots) count += treeSize(*r);
+    map.reserve(count);  // a large scene would otherwise rehash a dozen times
     std::vector<std::unique_ptr<Node>> copies;
     for (auto& r : roots) copies.push_back(copyStructure(*r, registry, map));
     for (auto& c : copies) remapTree(*c, registry, map);

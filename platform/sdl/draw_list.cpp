@@ -1,28 +1,44 @@
 #include "platform/sdl/draw_list.h"
 
+#include <cstring>
+
 namespace rt::sdl {
 
 namespace {
 
-// FNV-1a over the values one by one (never over whole structs, whose padding is undefined).
+// Mixes the values one 64-bit word at a time (never whole structs, whose padding is undefined);
+// texts go in eight bytes at a time. A frame hashes every item, so this is kept cheap.
 class Hasher {
   public:
-    void bytes(const void* p, std::size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) {
-            h_ ^= b[i];
-            h_ *= 1099511628211ull;
-        }
+    void word(std::uint64_t w) {
+        h_ = (h_ ^ w) * 0x100000001b3ull;
+        h_ ^= h_ >> 29;
     }
-    void f(float v) { bytes(&v, sizeof v); }
-    void i(std::int64_t v) { bytes(&v, sizeof v); }
+    void f(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        word(bits);
+    }
+    void i(std::int64_t v) { word(static_cast<std::uint64_t>(v)); }
     void v2(Vec2 v) {
-        f(v.x);
-        f(v.y);
+        std::uint32_t x, y;
+        std::memcpy(&x, &v.x, sizeof x);
+        std::memcpy(&y, &v.y, sizeof y);
+        word(std::uint64_t(x) << 32 | y);
     }
     void s(std::string_view t) {
         i(static_cast<std::int64_t>(t.size()));
-        bytes(t.data(), t.size());
+        std::size_t k = 0;
+        for (; k + 8 <= t.size(); k += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, t.data() + k, 8);
+            word(w);
+        }
+        if (k < t.size()) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, t.data() + k, t.size() - k);
+            word(w);
+        }
     }
     std::uint64_t value() const { return h_; }
 

@@ -141,6 +141,17 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
         if (!e) return;  // missing picture: logged by SpriteFiles
     } else if (d.corner > 0) {
         const int radius = static_cast<int>(std::lround(d.corner * box.scale()));
+        const SDL_FRect part = visiblePart(d);
+        const bool whole =
+            part.w >= 1 && part.h >= 1 && !(d.fillMethod == FillMethod::Radial && d.fill < 1);
+        if (!turned(d) && whole) {
+            // A pulsing panel's corners shrink and grow with it, staying round.
+            const float pulse = std::min(std::abs(d.animScale.x), std::abs(d.animScale.y));
+            const int drawnRadius =
+                static_cast<int>(std::lround(std::min(radius, std::min(w, h) / 2) * pulse));
+            drawRoundedSlices(d, centre, std::abs(drawnW), std::abs(drawnH), drawnRadius);
+            return;
+        }
         key_ = "#rounded/" + std::to_string(radius);
         e = sprites_.get(key_, w, h, [radius](int a, int b) {
             return roundedRectSurface(a, b, static_cast<float>(radius));
@@ -199,6 +210,41 @@ void SceneRenderer::drawPlain(const DrawItem& d, SDL_FPoint centre, float w, flo
     SDL_SetRenderDrawBlendMode(renderer_, col.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::drawRoundedSlices(const DrawItem& d, SDL_FPoint centre, float w, float h,
+                                      int radius) {
+    const SDL_Color col = sdlColor(d.color);
+    // Pixel edges of the box and of its corners, rounded once so the pieces meet exactly.
+    const int l = static_cast<int>(std::lround(centre.x - w / 2));
+    const int r = static_cast<int>(std::lround(centre.x + w / 2));
+    const int t = static_cast<int>(std::lround(centre.y - h / 2));
+    const int b = static_cast<int>(std::lround(centre.y + h / 2));
+    if (r <= l || b <= t) return;
+    const int cx = std::min({radius, (r - l) / 2, (b - t) / 2});
+    if (cx > 0) {
+        key_ = "#corners/" + std::to_string(cx);
+        const int side = cx * 2;
+        const SizedTextures::Entry* e = sprites_.get(key_, side, side, [cx](int a, int c) {
+            return roundedRectSurface(a, c, static_cast<float>(cx));
+        });
+        if (e) {
+            SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(e->texture, col.a);
+            const SDL_Rect src[4] = {
+                {0, 0, cx, cx}, {cx, 0, cx, cx}, {0, cx, cx, cx}, {cx, cx, cx, cx}};
+            const SDL_Rect dst[4] = {
+                {l, t, cx, cx}, {r - cx, t, cx, cx}, {l, b - cx, cx, cx}, {r - cx, b - cx, cx, cx}};
+            for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, e->texture, &src[i], &dst[i]);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, col.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    const SDL_Rect fills[3] = {{l + cx, t, r - l - 2 * cx, b - t},
+                               {l, t + cx, cx, b - t - 2 * cx},
+                               {r - cx, t + cx, cx, b - t - 2 * cx}};
+    for (const SDL_Rect& f : fills)
+        if (f.w > 0 && f.h > 0) SDL_RenderFillRect(renderer_, &f);
 }
 
 void SceneRenderer::drawGeometry(SDL_Texture* tex, const DrawItem& d, SDL_FPoint centre, float w,

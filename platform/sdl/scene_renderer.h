@@ -43,6 +43,9 @@ class SceneRenderer {
     void drawTexture(SDL_Texture* tex, int texW, int texH, const DrawItem& d, SDL_FPoint centre,
                      float w, float h);
     void drawPlain(const DrawItem& d, SDL_FPoint centre, float w, float h);
+    /// An upright, whole rounded rectangle: its four corners from one small blended texture and
+    /// the rest as plain fills, so only the corners' pixels are blended.
+    void drawRoundedSlices(const DrawItem& d, SDL_FPoint centre, float w, float h, int radius);
     void drawGeometry(SDL_Texture* tex, const DrawItem& d, SDL_FPoint centre, float w, float h,
                       SDL_FRect uv);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/parts.h"
@@ -17,50 +19,98 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 64;
+// Samples per mixing buffer. SDL's dummy device (no sound card) sleeps one buffer's length at a
+// time and is closed only after its sleep: a short buffer lets the game quit without waiting.
+constexpr int kBufferSamples = 1024;
+constexpr int kDummyBufferSamples = 256;
+
+std::atomic<int> abandonedOpenings{0};
+
+void closeDevice(const MixerLibrary& mix) {
+    mix.closeAudio();
+    mix.quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 }  // namespace
 
+bool abandonedSoundDeviceOpening() {
+    return abandonedOpenings.load(std::memory_order_acquire) > 0;
+}
+
+struct SdlAudio::OpenJob {
+    std::atomic<int> state{Opening};
+    const MixerLibrary* mix = nullptr;
+    std::string error;  // written before `state`
+    std::mutex lock;    // orders `abandoned` against the end of the opening
+    bool abandoned = false;
+
+    /// Tells a thread still opening that nobody waits for it any more; false when it is done.
+    bool abandonIfOpening() {
+        std::lock_guard hold(lock);
+        if (state.load(std::memory_order_acquire) != Opening) return false;
+        abandoned = true;
+        abandonedOpenings.fetch_add(1, std::memory_order_acq_rel);
+        return true;
+    }
+    /// Called by the opening thread once it is done: closes the device if it was abandoned.
+    bool finishAbandoned() {
+        std::lock_guard hold(lock);
+        if (abandoned && state.load(std::memory_order_acquire) == Opened) closeDevice(*mix);
+        return abandoned;
+    }
+};
+
 SdlAudio::SdlAudio(fs::path soundsFolder, LogFn log, DeviceOpening opening)
-    : folder_(std::move(soundsFolder)), log_(std::move(log)) {
+    : folder_(std::move(soundsFolder)), log_(std::move(log)), job_(std::make_shared<OpenJob>()) {
     if (opening == DeviceOpening::AtOnce) {
-        openDevice();
+        openDevice(*job_);
         settle();
     }
 }
 
 void SdlAudio::openInBackground() {
-    if (opener_.joinable() || openState_.load(std::memory_order_acquire) != Opening) return;
-    opener_ = std::thread([this] {
-        openDevice();
+    if (opener_.joinable() || job_->state.load(std::memory_order_acquire) != Opening) return;
+    opener_ = std::thread([job = job_] {
+        openDevice(*job);
+        const bool abandoned = job->finishAbandoned();
         SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
+        if (abandoned) abandonedOpenings.fetch_sub(1, std::memory_order_acq_rel);
     });
 }
 
-void SdlAudio::openDevice() {
+void SdlAudio::openDevice(OpenJob& job) {
     int state = Failed;
-    mix_ = MixerLibrary::get(openError_);
-    if (mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        openError_ = SDL_GetError();
-    } else if (mix_ && mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        openError_ = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else if (mix_) {
-        mix_->init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-        state = Opened;
+    const MixerLibrary* mix = MixerLibrary::get(job.error);
+    if (mix && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        job.error = SDL_GetError();
+    } else if (mix) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const bool dummy = driver && std::string_view(driver) == "dummy";
+        if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2,
+                           dummy ? kDummyBufferSamples : kBufferSamples) != 0) {
+            job.error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            mix->init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+            state = Opened;
+        }
     }
-    openState_.store(state, std::memory_order_release);
+    job.mix = mix;
+    job.state.store(state, std::memory_order_release);
 }
 
 void SdlAudio::settle() {
     if (settled_) return;
-    const int state = openState_.load(std::memory_order_acquire);
+    const int state = job_->state.load(std::memory_order_acquire);
     if (state == Opening) return;
     settled_ = true;
     if (opener_.joinable()) opener_.join();
     if (state == Failed) {
-        if (log_) log_("audio: no sound device (" + openError_ + "), the game runs silent");
+        if (log_) log_("audio: no sound device (" + job_->error + "), the game runs silent");
         waitingLoops_.clear();
         return;
     }
+    mix_ = job_->mix;
     device_ = true;
     channels_.resize(static_cast<size_t>(mix_->allocateChannels(kFirstChannels)));
     auto waiting = std::move(waitingLoops_);
@@ -74,18 +124,23 @@ void SdlAudio::update() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_.joinable()) {
+        if (job_->abandonIfOpening()) {
+            opener_.detach();  // it closes what it opens
+            return;
+        }
+        opener_.join();
+    }
     settled_ = true;
-    if (openState_.load(std::memory_order_acquire) != Opened) return;
+    if (job_->state.load(std::memory_order_acquire) != Opened) return;
+    mix_ = job_->mix;
     mix_->haltChannel(-1);
     mix_->haltMusic();
     for (auto& [clip, c] : chunks_)
         if (c) mix_->freeChunk(c);
     for (auto& [clip, m] : tracks_)
         if (m) mix_->freeMusic(m);
-    mix_->closeAudio();
-    mix_->quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice(*mix_);
 }
 
 int SdlAudio::volumeOf(const AudioSource& src) {

@@ -16,7 +16,8 @@
 // answer), and loading SDL_mixer brings in some forty libraries, so the game opens it on a
 // thread of its own once its first frame is on screen. Until the device is ready, looping plays
 // are remembered and start when it is (update(), once a frame); one-shots asked for in that
-// moment are not heard.
+// moment are not heard. Quitting never waits for a device that is still opening: the opening
+// thread is left to finish on its own and closes the device itself.
 
 #include <SDL_mixer.h>
 
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -39,6 +41,10 @@ enum class DeviceOpening {
     AtOnce,    // in the constructor
     Deferred,  // on a thread of its own, from openInBackground()
 };
+
+/// Whether a sound device that the game stopped waiting for is still being opened. SDL must not
+/// be shut down under it; a process that is exiting can leave that to the system.
+bool abandonedSoundDeviceOpening();
 
 class SdlAudio final : public AudioOut {
   public:
@@ -81,8 +87,9 @@ class SdlAudio final : public AudioOut {
 
   private:
     enum OpenState { Opening, Opened, Failed };
-    /// Opens SDL's audio and the mixer (on the opening thread or at once); sets openState_.
-    void openDevice();
+    struct OpenJob;  // what the opening thread shares with the mixer
+    /// Opens SDL's audio and the mixer (on the opening thread or at once).
+    static void openDevice(OpenJob& job);
     void settle();
     struct Channel {
         unsigned source = 0;
@@ -107,9 +114,8 @@ class SdlAudio final : public AudioOut {
     unsigned musicSource_ = 0;
     std::set<unsigned> looping_;  // sources whose looping play runs (with or without a device)
 
-    const MixerLibrary* mix_ = nullptr;  // set by openDevice, used once the device is open
-    std::atomic<int> openState_{Opening};
-    std::string openError_;  // written by the opening thread before openState_
+    const MixerLibrary* mix_ = nullptr;  // set once the device is open
+    std::shared_ptr<OpenJob> job_;
     bool settled_ = false;
     std::map<unsigned, AudioSource> waitingLoops_;  // looping plays asked for while opening
     std::thread opener_;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/sdl/sdl_audio.h"
+
 namespace rt::sdl {
 
 SdlRuntime::SdlRuntime(bool offscreen) {
@@ -33,7 +35,9 @@ SdlRuntime::SdlRuntime(bool offscreen) {
 SdlRuntime::~SdlRuntime() {
     if (ttf_) TTF_Quit();
     IMG_Quit();
-    if (video_) SDL_Quit();
+    // A sound device still opening on its thread would be shut down under it; the process is
+    // exiting, and the system closes the window and the device.
+    if (video_ && !abandonedSoundDeviceOpening()) SDL_Quit();
 }
 
 std::string SdlRuntime::videoDriver() const {

@@ -36,6 +36,8 @@ TEST(LayoutCheck, ReportsEachBrokenRuleWithItsFileNodeAndMeasure) {
         "Map/Level3.json: node Level3/Sign: \"Hello there\" is drawn in one language only: give "
         "the label a text key",
         "Map/Level3.json: node Level3/Help: no vi text for help text 0 (ENG / VN)",
+        "Map/Level3.json: node Level3/Board: the canvas edge cuts the label (400, -140) … (600, "
+        "-60)",
         "Map/Level3.json: node Level3/Screw: touch target 64 x 64, under 132 x 132",
         "Map/Level3.json: node Level3/Lamp: control lies under the clue card (230, 530) … (370, "
         "670)",

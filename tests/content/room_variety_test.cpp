@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,35 +55,41 @@ json readJson(const std::filesystem::path& file) {
     return j;
 }
 
+/// Whether `name` is `prefix` followed by one digit from `low` to `high`.
+bool numbered(const std::string& name, const std::string& prefix, char low, char high) {
+    return name.size() == prefix.size() + 1 && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.back() >= low && name.back() <= high;
+}
+
 /// What a control named `name` bound to the room controller's `handler` does, or "".
 std::string mechanismOfControl(const std::string& handler, const std::string& name) {
-    static const std::regex element("(back)?[1-6]"), wheel("Num[1-4]"), rolling("Num37[1-4]"),
-        switches("button[1-9]"), pictures("button[1-4]"), animated("ani[12]"),
-        stepped("ani[3-6]|8"), flight("ani[78]"), screws("screws[1-4]");
-    const auto is = [&](const std::regex& r) { return std::regex_match(name, r); };
+    const auto wheel = [](const std::string& n) { return numbered(n, "Num", '1', '4'); };
     if (handler == "btnLv10") return name == "Answer" ? "keypad" : "guess history";
     if (handler == "maplevel4" || handler == "maplevel5") return "dials";
     if (handler == "maplevel7") return "press sequence";
-    if (handler == "maplevel8") return is(wheel) ? "knobs" : is(pictures) ? "picture buttons" : "";
-    if (handler == "maplevel9") return name == "btn" ? "lights" : is(switches) ? "switches" : "";
+    if (handler == "maplevel8")
+        return wheel(name) ? "knobs" : numbered(name, "button", '1', '4') ? "picture buttons" : "";
+    if (handler == "maplevel9")
+        return name == "btn" ? "lights" : numbered(name, "button", '1', '9') ? "switches" : "";
     if (handler == "btnLv12") return "flash counts";
     if (handler == "mapLevel26") return "pairs";
     if (handler == "btnManager") {
         if (name == "level5") return "tap counter";
         if (name == "Off") return "light switch";
-        if (is(rolling)) return "rolling wheels";
-        if (is(wheel)) return "wheels";
+        if (numbered(name, "Num37", '1', '4')) return "rolling wheels";
+        if (wheel(name)) return "wheels";
         return "";
     }
     if (handler == "btnShowElement") {
-        if (is(element) || name == "bonsai") return "close-up";
+        if (numbered(name, "", '1', '6') || numbered(name, "back", '1', '6') || name == "bonsai")
+            return "close-up";
         if (name == "7") return "fill sweep";
         if (name == "9" || name == "11") return "lift";
         if (name == "10") return "picture turn";
-        if (is(animated)) return "animated reveal";
-        if (is(stepped)) return "animation step";
-        if (is(flight)) return "flight";
-        if (is(screws)) return "screws";
+        if (numbered(name, "ani", '1', '2')) return "animated reveal";
+        if (numbered(name, "ani", '3', '6') || name == "8") return "animation step";
+        if (numbered(name, "ani", '7', '8')) return "flight";
+        if (numbered(name, "screws", '1', '4')) return "screws";
     }
     return "";
 }

@@ -182,6 +182,23 @@ TEST_F(AudioTest, DeviceOpenedInTheBackgroundStartsTheMusicAskedForMeanwhile) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "muted while it waited";
 }
 
+TEST_F(AudioTest, QuittingWhileTheDeviceOpensLeavesItClosedAndFreeForTheNextRun) {
+    auto audio = std::make_unique<rt::sdl::SdlAudio>(
+        folder, [this](const std::string& l) { log.push_back(l); },
+        rt::sdl::DeviceOpening::Deferred);
+    audio->openInBackground();
+    audio.reset();  // the player quits on the first frame
+    for (int i = 0; i < 500 && rt::sdl::abandonedSoundDeviceOpening(); ++i) SDL_Delay(10);
+    ASSERT_FALSE(rt::sdl::abandonedSoundDeviceOpening());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the opening thread closed what it opened";
+
+    auto next = open();
+    ASSERT_TRUE(next->hasDevice());
+    auto music = source(1, "loop", true);
+    next->play(music);
+    EXPECT_TRUE(next->playsMusic(music));
+}
+
 TEST_F(AudioTest, MissingClipIsLoggedOnceAndPlaysNothing) {
     auto audio = open();
     auto effects = source(2, "nothing_here");

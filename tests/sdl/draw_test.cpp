@@ -54,6 +54,39 @@ TEST_F(DrawTest, PicturesShowTheirColoursWhereTheCanvasPutsThem) {
             << s.what << " at (" << s.x << ", " << s.y << "): " << picture.at(s.x, s.y);
 }
 
+TEST_F(DrawTest, RoundedPanelsAreWholeInsideAndRoundAtTheCorners) {
+    rt::Node& canvas = *world.engine().find("Canvas");
+    auto panel = [&](const char* name, float x, float alpha) {
+        rt::Node& n = canvas.addChild(name);
+        n.localPosition = {x, 880, 0};
+        n.size = {400, 120};
+        n.image = rt::ImageView{};
+        n.image->color = {1, 0, 0, alpha};
+        n.image->corner = 40;
+    };
+    panel("Opaque", -250, 1);
+    panel("HalfSeen", 250, 0.5f);
+    world.frame();
+    const Rgb red{255, 0, 0}, halfRed{128, 0, 0}, black{0, 0, 0};
+    const Sample samples[] = {
+        {"centre", -250, 880, red},
+        {"left edge, halfway up", -446, 880, red},
+        {"right edge, halfway up", -54, 880, red},
+        {"top edge, in the middle", -250, 936, red},
+        {"bottom edge, in the middle", -250, 824, red},
+        {"inside a corner's curve", -430, 920, red},
+        {"outside a corner's curve", -446, 936, black},
+        {"half seen, centre", 250, 880, halfRed},
+        {"half seen, where a corner meets the middle", 90, 880, halfRed},
+        {"half seen, top edge beside a corner", 95, 936, halfRed},
+        {"half seen, outside a corner's curve", 54, 936, black},
+    };
+    const auto picture = world.picture();
+    for (const Sample& s : samples)
+        EXPECT_TRUE(near(picture.at(s.x, s.y), s.colour))
+            << s.what << " at (" << s.x << ", " << s.y << "): " << picture.at(s.x, s.y);
+}
+
 TEST_F(DrawTest, VietnameseLabelIsDrawnInItsColourInsideItsRectangle) {
     int ink = 0, stray = 0;
     const auto picture = world.picture();
@@ -69,6 +102,27 @@ TEST_F(DrawTest, VietnameseLabelIsDrawnInItsColourInsideItsRectangle) {
     EXPECT_EQ(stray, 0);
     for (const std::string& line : world.log)
         EXPECT_EQ(line.find("glyph"), std::string::npos) << line;
+}
+
+TEST(DrawAspect, APictureThatKeepsItsProportionsIsFittedAndCentredInItsBox) {
+    SdlWorld world;
+    ASSERT_TRUE(world.ok()) << world.log.back();
+    ASSERT_TRUE(world.load("Aspect"));
+    world.frame();
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, black{0, 0, 0};
+    // The square two-tone picture in a box twice as tall as wide, and in one three times wider.
+    const Sample samples[] = {
+        {"stretched: the whole box, top", -300, 180, red},
+        {"kept: its left half", 200, 0, red},
+        {"kept: its right half", 300, 0, green},
+        {"kept: nothing above the square", 250, 150, black},
+        {"kept: nothing below the square", 250, -150, black},
+        {"kept wide: the square's right half", 50, -600, green},
+        {"kept wide: nothing beside the square", 200, -600, black},
+    };
+    const auto shot = world.picture();
+    for (const Sample& s : samples)
+        EXPECT_TRUE(near(shot.at(s.x, s.y), s.colour, 12)) << s.what << ": " << shot.at(s.x, s.y);
 }
 
 TEST_F(DrawTest, StillSceneIsNotDrawnAgain) {

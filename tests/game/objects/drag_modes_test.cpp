@@ -125,7 +125,9 @@ TEST(Drop, TheKeyOpensTheLockWhichThenOpensTheRoom) {
     EXPECT_EQ(lock.image->sprite.name, "lock_open");
     EXPECT_FALSE(lock.child(0)->activeSelf());
     EXPECT_TRUE(lock.button->enabled);
-    EXPECT_EQ(r.node("Key").localPosition, (rt::Vec3{-400, -500, 0}));
+    rt::Node& key = r.anyNode("Key");
+    EXPECT_EQ(key.localPosition, (rt::Vec3{-400, -500, 0}));
+    EXPECT_FALSE(key.activeSelf()) << "the key is used up in the lock";
     EXPECT_TRUE(r.press("open"));
     EXPECT_TRUE(r.gm().gameOver);
 }
