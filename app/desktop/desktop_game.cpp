@@ -9,6 +9,7 @@
 
 #include "app/desktop/desktop_back.h"
 #include "app/desktop/desktop_keys.h"
+#include "app/desktop/game_lifecycle.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
 #include "app/desktop/stop_signals.h"
@@ -150,6 +151,14 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         return 1;
     }
     DesktopBack back(host.engine());
+    rt::sdl::AppLifecycle::Actions actions = gameLifecycle(host.engine(), audio, o.pauseUnfocused);
+    actions.lowMemory = [&] {
+        log.write("low memory: the drawn textures are let go and made again when drawn");
+        drawing.renderer.dropTextures();
+    };
+    bool terminating = false;  // the loop ends after this frame, as on a quit
+    actions.terminate = [&terminating] { terminating = true; };
+    rt::sdl::AppLifecycle lifecycle(std::move(actions));
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -165,6 +174,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
             [&](const SDL_Event& e) {
                 handleDesktopInput(host.engine(), e);
                 place.note(e, window->window());
+                lifecycle.handle(e);
             },
     });
     RunStats stats(processStart, o.stats);
@@ -178,7 +188,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         stats.presented();
     };
     loop.onFrame = [&](double seconds) {
-        if (back.quitChosen()) loop.stop();
+        if (back.quitChosen() || terminating) loop.stop();
         stats.frameDone(seconds);
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
     };

@@ -10,7 +10,7 @@ namespace app {
 
 const char* const kDesktopUsage =
     "usage: doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]\n"
-    "             [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]\n"
+    "             [--renderer auto|gpu|software] [--window WIDTHxHEIGHT] [--pause-unfocused]\n"
     "             [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]\n"
     "             [--stats] [--quit-after SECONDS] [--dump-frame FILE] [--help] [--version]";
 
@@ -46,6 +46,11 @@ std::variant<DesktopOptions, std::string> parseDesktopOptions(
         {"--stats", false,
          [&](const std::string&) {
              o.stats = true;
+             return std::string();
+         }},
+        {"--pause-unfocused", false,
+         [&](const std::string&) {
+             o.pauseUnfocused = true;
              return std::string();
          }},
         {"--renderer", true,

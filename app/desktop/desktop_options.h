@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the desktop game:
 //   doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]
-//         [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]
+//         [--renderer auto|gpu|software] [--window WIDTHxHEIGHT] [--pause-unfocused]
 //         [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]
 //         [--stats] [--quit-after SECONDS] [--dump-frame FILE] [--help] [--version]
 // --screenshot runs without a visible window (SDL's offscreen driver, software renderer) at the
@@ -9,6 +9,8 @@
 // commands, runs SECONDS more, writes the frame as PNG and exits. --stats, --quit-after and
 // --dump-frame are for the benchmarks (bench/frontend): figures on standard output, a run of
 // fixed length, and the first frame's draw list as text (platform/sdl/draw_list_dump.h).
+// --pause-unfocused: a window that loses the focus pauses the room and holds the sound, as
+// going to a phone's background does (platform/sdl/app_lifecycle.h).
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,7 @@ struct DesktopOptions {
     double after = 0;                       // seconds run before the screenshot is taken
     std::filesystem::path script;           // driver commands played before the screenshot
     bool stats = false;
+    bool pauseUnfocused = false;                   // losing the window's focus pauses the game
     std::optional<double> quitAfter;               // seconds after the first frame
     std::filesystem::path dumpFrame;               // where the first frame's draw list is written
     CommandRequest request = CommandRequest::Run;  // --help, --version

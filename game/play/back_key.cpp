@@ -15,6 +15,15 @@ bool onShow(const rt::Engine& engine, const rt::Node& control) {
     return engine.buttonAt(control.canvasPosition().xy()) == &control;
 }
 
+bool pauseRoom(rt::Engine& engine) {
+    GameManager* play = GameManager::instanceGame.get();
+    if (!play || play->sceneChanging()) return false;
+    if (play->panelPause && play->panelPause->activeInHierarchy()) return false;
+    for (rt::Node* button : engine.pressableButtons())
+        if (button->name == "Pause") return engine.press(*button);
+    return false;
+}
+
 bool backKey(rt::Engine& engine) {
     if (GameManager* play = GameManager::instanceGame.get(); play && play->sceneChanging())
         return false;

@@ -21,6 +21,11 @@ namespace game {
 /// Presses the back control of what is on screen; false when the key does nothing.
 bool backKey(rt::Engine& engine);
 
+/// Pauses a room in play as its "Pause" control does, pressing it even under an open panel
+/// (the game is leaving the player's sight: a phone's background, a window losing focus). False
+/// where there is nothing to pause: no room, a room already paused, a scene on its way out.
+bool pauseRoom(rt::Engine& engine);
+
 /// Whether the player can see and tap `control` now: it can be pressed, it is not fully
 /// transparent, and a tap at its centre reaches it (nothing covers it, and neither it nor its
 /// panel is collapsed to scale 0).

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/utf8_encoding.h"
+#include "platform/core/utf8_text.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "platform/core/field_codec.h"
 #include "platform/core/json_limits.h"
 #include "platform/core/registry.h"
+#include "platform/core/utf8_text.h"
 
 namespace rt {
 
@@ -234,8 +235,12 @@ class PrototypeLoader : public WireContext {
     void readText(const json& j, TextLabel& t, const std::string& w) {
         eachKey(j, w, "text", {"text", "key", "fontSize", "color", "align", "bold"},
                 [&](const std::string& k, const json& v) {
-                    if (k == "text" && typeOk(v, v.is_string(), w, k, "a text"))
-                        t.text = v.get<std::string>();
+                    if (k == "text" && typeOk(v, v.is_string(), w, k, "a text")) {
+                        t.text = toNfc(v.get_ref<const std::string&>());
+                        if (t.text != v.get_ref<const std::string&>())
+                            error(w, "text: not in precomposed form (NFC): write it as \"" +
+                                         t.text + "\"");
+                    }
                     if (k == "key" && typeOk(v, v.is_string(), w, k, "a text key"))
                         t.key = v.get<std::string>();
                     if (k == "fontSize" && typeOk(v, v.is_number(), w, k, "a number"))

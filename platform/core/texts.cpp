@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/utf8_text.h"
+
 namespace rt {
 
 namespace fs = std::filesystem;
@@ -103,7 +105,12 @@ void TextTables::readTable(const std::string& language) {
                 continue;
             }
             definedIn[key] = file;
-            table[key] = value.get<std::string>();
+            const std::string& text = value.get_ref<const std::string&>();
+            table[key] = toNfc(text);
+            if (table[key] != text)
+                problems_.push_back(
+                    {file,
+                     "\"" + key + "\" is not in precomposed form (NFC); made so when loaded"});
         }
     }
 }

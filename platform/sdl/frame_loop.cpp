@@ -33,7 +33,9 @@ void waitForEvent(int ms) {
 
 }  // namespace
 
-FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {}
+FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {
+    if (p_.window.vsync()) pacer_.followDisplay(p_.window.refreshRate());
+}
 
 void FrameLoop::handle(const SDL_Event& e) {
     if (p_.onEvent) p_.onEvent(e);

@@ -9,6 +9,9 @@
 // timers that do not draw (an advertisement loading, a behaviour counting in its update) keep
 // real time; when a step changes the picture, the loop is back at full rate at once. A minimised
 // window rests the same way whatever moves, and draws nothing until it is shown again.
+//
+// Pacing: the display's refresh on a renderer that presents with vsync, the loop's own schedule
+// otherwise (frame_pacer.h).
 
 #include <SDL.h>
 

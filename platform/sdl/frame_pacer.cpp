@@ -22,7 +22,18 @@ double FramePacer::beginFrame() {
     return std::clamp(dt, 0.0, maxStep_);
 }
 
+void FramePacer::followDisplay(double rate) {
+    period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
+    display_ = true;
+}
+
 void FramePacer::sleepUntilNext() {
+    if (display_) {
+        // The present held the frame until the refresh, unless the driver only said it would.
+        const auto held = lastBegin_ + period_ * 9 / 10;
+        if (Clock::now() < held) std::this_thread::sleep_until(held);
+        return;
+    }
     deadline_ += period_;
     const auto now = Clock::now();
     if (now > deadline_ + period_) {

@@ -1,8 +1,13 @@
 #pragma once
-// FramePacer: 60 frames a second by sleeping to absolute deadlines. No driver on these machines
-// really blocks on vertical sync, even when it says it does, so the game paces itself: frame k
-// begins at start + k / rate. A frame that ends late does not sleep; one late by more than a
-// whole period starts a new schedule rather than rushing frames to catch up.
+// FramePacer: frames at a steady rate. With the software renderer (and wherever the display does
+// not hold the presents) the game paces itself at 60 frames a second by sleeping to absolute
+// deadlines: frame k begins at start + k / rate. A frame that ends late does not sleep; one late
+// by more than a whole period starts a new schedule rather than rushing frames to catch up.
+//
+// On a GPU renderer that presents with vsync, the display paces the frames: the present waits
+// for the next refresh, and the pacer only guards. Drivers on these machines may claim vsync
+// without blocking, so a frame that comes back sooner than 9/10 of the display's period was not
+// held, and the pacer sleeps the rest of it: the loop never spins.
 
 #include <chrono>
 
@@ -17,6 +22,9 @@ class FramePacer {
     /// Starts a frame; the seconds since the previous one began, at most maxStep (one period
     /// for the first frame).
     double beginFrame();
+    /// The display paces the frames from now on, refreshing `rate` times a second.
+    void followDisplay(double rate);
+    bool followsDisplay() const { return display_; }
     /// Sleeps until the next frame is due.
     void sleepUntilNext();
     /// The next frame begins whenever it is asked for (after a wait for events).
@@ -29,6 +37,7 @@ class FramePacer {
     Clock::time_point deadline_;
     Clock::time_point lastBegin_;
     bool started_ = false;
+    bool display_ = false;
 };
 
 }  // namespace rt::sdl

@@ -60,7 +60,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& o, std::string
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!w->renderer_) {  // a GPU that turned out unusable: fall back
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -77,7 +78,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& o, std::string
     if (!software) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(w->renderer_, &info);
-        w->note_ = std::string(info.name) + " (GPU)";
+        w->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+        w->note_ = std::string(info.name) + (w->vsync_ ? " (GPU, vsync)" : " (GPU)");
     }
     return w;
 }
@@ -92,6 +94,14 @@ Letterbox GameWindow::letterbox() const {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     return Letterbox(ow, oh, ww, wh);
+}
+
+double GameWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 60;
+    return mode.refresh_rate;
 }
 
 bool GameWindow::showing() const {

@@ -1,6 +1,7 @@
 #pragma once
 // GameWindow: the game's window and the renderer it draws with (renderer_choice.h says which).
 // A portrait window, resizable, high-density aware; F11 toggles full screen on the desktop.
+// A GPU renderer presents with vsync, so the display paces the frames (frame_pacer.h).
 // Offscreen (SDL's offscreen driver) it is never shown and always uses the software renderer:
 // screenshots and tests read its pixels back.
 
@@ -36,6 +37,10 @@ class GameWindow {
     /// The renderer's name and why it was chosen, for the log ("software (OpenGL is llvmpipe)").
     const std::string& rendererNote() const { return note_; }
     bool software() const { return software_; }
+    /// Whether presents wait for the display's refresh (a GPU renderer made with vsync).
+    bool vsync() const { return vsync_; }
+    /// The refresh rate of the display the window is on; 60 when the display does not say.
+    double refreshRate() const;
     /// Whether what is drawn can be seen: false while the window is minimised or hidden (an
     /// offscreen window counts as seen, its pixels are read back).
     bool showing() const;
@@ -55,6 +60,7 @@ class GameWindow {
     SDL_Renderer* renderer_ = nullptr;
     std::string note_;
     bool software_ = false;
+    bool vsync_ = false;
     bool offscreen_ = false;
 };
 

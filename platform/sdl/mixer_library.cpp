@@ -48,6 +48,12 @@ const MixerLibrary* MixerLibrary::get(std::string& error) {
         ok &= bind(so, "Mix_PlayingMusic", lib.playingMusic, why);
         ok &= bind(so, "Mix_Volume", lib.volume, why);
         ok &= bind(so, "Mix_VolumeMusic", lib.volumeMusic, why);
+        ok &= bind(so, "Mix_Pause", lib.pause, why);
+        ok &= bind(so, "Mix_Resume", lib.resume, why);
+        ok &= bind(so, "Mix_Paused", lib.paused, why);
+        ok &= bind(so, "Mix_PauseMusic", lib.pauseMusic, why);
+        ok &= bind(so, "Mix_ResumeMusic", lib.resumeMusic, why);
+        ok &= bind(so, "Mix_PausedMusic", lib.pausedMusic, why);
         if (ok) loaded = &lib;
     });
     if (!loaded) error = why;

@@ -29,6 +29,12 @@ struct MixerLibrary {
     decltype(&Mix_PlayingMusic) playingMusic;
     decltype(&Mix_Volume) volume;
     decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_Paused) paused;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+    decltype(&Mix_PausedMusic) pausedMusic;
 
     /// The library, loaded on first use (from any thread); null with `error` set when it or one
     /// of its functions cannot be found.

@@ -24,6 +24,12 @@ const MixerLibrary* MixerLibrary::get(std::string&) {
         .playingMusic = Mix_PlayingMusic,
         .volume = Mix_Volume,
         .volumeMusic = Mix_VolumeMusic,
+        .pause = Mix_Pause,
+        .resume = Mix_Resume,
+        .paused = Mix_Paused,
+        .pauseMusic = Mix_PauseMusic,
+        .resumeMusic = Mix_ResumeMusic,
+        .pausedMusic = Mix_PausedMusic,
     };
     return &linked;
 }

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/utf8_text.h"
 #include "platform/sdl/shapes.h"
-#include "platform/sdl/utf8.h"
 
 namespace rt::sdl {
 
@@ -281,7 +281,7 @@ void SceneRenderer::drawGeometry(SDL_Texture* tex, const DrawItem& d, SDL_FPoint
 void SceneRenderer::checkText(const DrawItem& d) {
     if (checkedTexts_.size() > 4096) checkedTexts_.clear();
     if (!checkedTexts_.emplace(d.text).second || !log_) return;
-    if (hasCombiningMarks(d.text))
+    if (rt::toNfc(d.text) != d.text)
         log_("text \"" + std::string(d.text) +
              "\" is not in precomposed form (NFC): its accents may be misplaced");
     for (char32_t c : textRaster_.missingGlyphs(d.text, d.bold)) {

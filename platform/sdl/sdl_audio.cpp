@@ -116,6 +116,7 @@ void SdlAudio::settle() {
     auto waiting = std::move(waitingLoops_);
     waitingLoops_.clear();
     for (auto& [id, src] : waiting) play(src);
+    applyHold();
 }
 
 void SdlAudio::update() {
@@ -226,6 +227,7 @@ void SdlAudio::play(AudioSource& src) {
         if (Mix_Music* m = music(src.clip)) {
             mix_->volumeMusic(volumeOf(src));
             if (mix_->playMusic(m, -1) == 0) musicSource_ = src.id;
+            applyHold();
         }
         return;
     }
@@ -234,6 +236,7 @@ void SdlAudio::play(AudioSource& src) {
     if (ch < 0) return;
     mix_->volume(ch, volumeOf(src));  // before it starts, so a muted play is never heard
     if (mix_->playChannel(ch, c, src.loop ? -1 : 0) >= 0) channels_[ch] = {src.id, true};
+    applyHold();
 }
 
 void SdlAudio::playOneShot(AudioSource& src, const std::string& clip) {
@@ -244,6 +247,32 @@ void SdlAudio::playOneShot(AudioSource& src, const std::string& clip) {
     if (ch < 0) return;
     mix_->volume(ch, volumeOf(src));
     if (mix_->playChannel(ch, c, 0) >= 0) channels_[ch] = {src.id, false};
+    applyHold();
+}
+
+void SdlAudio::hold(bool held) {
+    settle();
+    if (held == held_) return;
+    held_ = held;
+    applyHold();
+}
+
+void SdlAudio::applyHold() {
+    if (!device_) return;
+    // -1: every channel, those that start later included until resumed.
+    if (held_) {
+        mix_->pause(-1);
+        mix_->pauseMusic();
+    } else {
+        mix_->resume(-1);
+        mix_->resumeMusic();
+    }
+}
+
+bool SdlAudio::mixerHeld() const {
+    if (!device_) return false;
+    const bool channels = mix_->paused(-1) >= mix_->playing(-1);
+    return channels && (!mix_->playingMusic() || mix_->pausedMusic());
 }
 
 void SdlAudio::stop(AudioSource& src) {

@@ -72,6 +72,14 @@ class SdlAudio final : public AudioOut {
     bool isPlaying(const AudioSource& src) const override;
     void release(AudioSource& src) override;
 
+    /// Holds every sound where it is (the game went to the background, its window was
+    /// minimised) or lets it go on; what starts while held is held too.
+    void hold(bool held);
+    bool held() const { return held_; }
+    /// Whether the mixer itself holds what plays (tests look at it): every playing channel and
+    /// the music paused. False without a device.
+    bool mixerHeld() const;
+
     /// The mixer channels now playing something of the source (tests read their volumes).
     std::vector<int> channelsOf(const AudioSource& src) const;
     /// Whether the source's looping play runs as SDL_mixer's music.
@@ -93,10 +101,13 @@ class SdlAudio final : public AudioOut {
     int freeChannel();
     void stopMain(const AudioSource& src);
     static int volumeOf(const AudioSource& src);
+    /// Applies held_ to the mixer.
+    void applyHold();
 
     std::filesystem::path folder_;
     LogFn log_;
     bool device_ = false;
+    bool held_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, logged once
     std::map<std::string, Mix_Music*> tracks_;
     std::vector<Channel> channels_;

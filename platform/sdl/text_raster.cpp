@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/core/utf8_text.h"
 #include "platform/sdl/media_limits.h"
 #include "platform/sdl/sprite_files.h"
-#include "platform/sdl/utf8.h"
 
 namespace rt::sdl {
 
@@ -68,7 +68,7 @@ SDL_Surface* TextRaster::render(std::string_view text, int pixelSize, int wrapWi
     if (shown.size() < text.size() && log_)
         log_("a label of " + std::to_string(text.size()) + " bytes is drawn cut to its first " +
              std::to_string(shown.size()));
-    const std::string clean = sanitisedUtf8(shown);
+    const std::string clean = rt::sanitisedUtf8(shown);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, clean.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(std::max(wrapWidth, 0)));
     if (!s && log_) log_(std::string("text cannot be drawn: ") + TTF_GetError());
@@ -79,7 +79,7 @@ std::vector<char32_t> TextRaster::missingGlyphs(std::string_view text, bool bold
     std::vector<char32_t> missing;
     TTF_Font* f = usable() ? font(lastSize_, bold) : nullptr;
     if (!f) return missing;
-    for (char32_t c : decodeUtf8(text)) {
+    for (char32_t c : rt::decodeUtf8(text)) {
         if (c == '\n' || c == '\r' || c == '\t') continue;
         if (!TTF_GlyphIsProvided32(f, c) &&
             std::find(missing.begin(), missing.end(), c) == missing.end())

@@ -52,24 +52,24 @@ TEST(ContentCheck, CleanContentHasNoProblems) {
 TEST(ContentCheck, ReportsEachProblemWithItsFileAndNode) {
     rt::Registry r = registry();
     app::CheckReport report = app::checkContent(kCheck + "/broken", r);
-    const std::string nfc = ": write the letter precomposed (NFC)";
+    const std::string nfc = "not in precomposed form (NFC): write it as ";
     const std::vector<std::string> expected = {
-        "Level/lv1_1.json: entry /hint/0: combining mark U+0323 after \"ơ\"" + nfc,
+        "Level/lv1_1.json: entry /hint/0: " + nfc + "\"Gợi ý\"",
         "Level/lv1_2.json: must be a JSON object (a template needs a \"root\")",
         "Level/lv1_3.json: malformed JSON: ",
+        // A label's text is made NFC when it is loaded, and the loader reports it first.
+        "Map/Level1.json: node Room/Title: text: " + nfc + "\"Phòng tết\"",
         "Map/Level1.json: node Room/Buttons: PageButtons: view must name a node with a paged view",
-        "Map/Level1.json: node Room/Title: text: combining mark U+0301 after \"ê\"" + nfc,
-        "Map/Level2.json: node Room/Sign: Captioned.caption: combining mark U+0300 after \"o\"" +
-            nfc,
+        "Map/Level2.json: node Room/Sign: Captioned.caption: " + nfc + "\"Phòng\"",
         "scenes/Bad.json: malformed JSON: ",
         "scenes/Menu.json: node Canvas/Ghost: unknown class \"Phantom\"",
         "scenes/Menu.json: node Canvas/Wired: class PageButtons has no field \"nope\"",
         "scenes/Menu.json: node Canvas/Key: class PageButtons has no handler \"explode\"",
+        "scenes/Menu.json: node Canvas/Title: text: " + nfc + "\"Xin chào\"",
         "scenes/Menu.json: node Canvas/Broken: PageButtons.view: no node with id \"missing\"",
         "scenes/Menu.json: node Canvas/Wired: PageButtons: view must name a node with a paged view",
         "scenes/Menu.json: node Canvas/Broken: PageButtons: view must name a node with a paged "
         "view",
-        "scenes/Menu.json: node Canvas/Title: text: combining mark U+0300 after \"a\"" + nfc,
     };
     ASSERT_EQ(report.problems.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)

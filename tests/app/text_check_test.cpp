@@ -9,16 +9,18 @@ struct Case {
     const char* problem;  // the start of the expected report, empty when the text is fine
 };
 
-TEST(TextCheck, FindsDecomposedVietnameseAndInvalidUtf8) {
+TEST(TextCheck, FindsTextsNotInPrecomposedFormAndInvalidUtf8) {
     const Case cases[] = {
         {"", ""},
         {"Room 7", ""},
         {"Xin chào, phòng số một", ""},  // precomposed
         {"\xF0\x9F\x9A\xAA door", ""},   // four-byte character
         {" \xCC\x81", ""},               // a lone mark after a space is no letter
-        {"cha\xCC\x80o", "combining mark U+0300 after \"a\""},
-        {"t\xC3\xAA\xCC\x81t", "combining mark U+0301 after \"\xC3\xAA\""},  // ê + acute
-        {"G\xC6\xA1\xCC\xA3i", "combining mark U+0323 after \"\xC6\xA1\""},  // ơ + dot below
+        {"cha\xCC\x80o", "not in precomposed form (NFC): write it as \"ch\xC3\xA0o\""},
+        {"t\xC3\xAA\xCC\x81t", "not in precomposed form (NFC): write it as \"t\xE1\xBA\xBFt\""},
+        {"G\xC6\xA1\xCC\xA3i", "not in precomposed form (NFC): write it as \"G\xE1\xBB\xA3i\""},
+        {"\xE2\x84\xAB", "not in precomposed form (NFC)"},  // the angstrom sign: its NFC is Å
+        {"\xEF\xAC\x80", ""},  // the ff ligature is NFC (only NFKC splits it)
         {"caf\xE9", "invalid UTF-8 at byte 3"},
         {"ab\xC3", "invalid UTF-8 at byte 2"},            // cut short
         {"\xC0\xAF", "invalid UTF-8 at byte 0"},          // overlong

@@ -3,7 +3,10 @@
 // changes, with every live behaviour told after the labels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "platform/core/texts.h"
 #include "tests/core/core_world.h"
@@ -91,6 +94,25 @@ TEST_F(Texts, ACopyPlacedAfterASwitchComesInTheNewLanguage) {
     EXPECT_EQ(copy->label->text, "literal") << "no key: the template's own text";
     rt::Node* placed = w.engine.instantiate(w.node("Title"), nullptr);
     EXPECT_EQ(placed->label->text, "Lần nữa");
+}
+
+TEST(TextTables, ATextTypedDecomposedIsMadePrecomposedAndReported) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("doors_nfc_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "texts" / "vi");
+    std::ofstream(root / "texts" / "languages.json") << R"({"languages": ["vi"]})";
+    // "Việt" as typed with a dead-key layout: e, dot below, circumflex.
+    std::ofstream(root / "texts" / "vi" / "a.json")
+        << "{\"room\": \"Vie\u0323\u0302t\", \"door\": \"C\u1eeda\"}";
+    rt::TextTables tables(root);
+    EXPECT_EQ(find(tables, "vi", "room"), "Vi\u1ec7t") << "the one precomposed letter";
+    EXPECT_EQ(find(tables, "vi", "door"), "C\u1eeda");
+    ASSERT_EQ(tables.problems().size(), 1u);
+    EXPECT_EQ(tables.problems()[0].file, "texts/vi/a.json");
+    EXPECT_EQ(tables.problems()[0].message.rfind("\"room\" is not in precomposed form (NFC)", 0),
+              0u)
+        << tables.problems()[0].message;
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

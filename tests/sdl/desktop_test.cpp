@@ -25,10 +25,10 @@ namespace fs = std::filesystem;
 const std::string kFixtures = DOORS_SOURCE_DIR "/tests/fixtures/sdl";
 
 TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
-    auto parsed =
-        app::parseDesktopOptions({"--content", "c", "--data=d", "--lang", "vi", "--renderer",
-                                  "software", "--window", "700x900", "--screenshot", "s.png",
-                                  "--after", "1.5", "--script", "x.txt", "--scene", "Play"});
+    auto parsed = app::parseDesktopOptions({"--content", "c", "--data=d", "--lang", "vi",
+                                            "--renderer", "software", "--window", "700x900",
+                                            "--screenshot", "s.png", "--after", "1.5", "--script",
+                                            "x.txt", "--scene", "Play", "--pause-unfocused"});
     ASSERT_TRUE(std::holds_alternative<app::DesktopOptions>(parsed));
     const auto& o = std::get<app::DesktopOptions>(parsed);
     EXPECT_EQ(o.content, "c");
@@ -41,6 +41,9 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
     EXPECT_DOUBLE_EQ(o.after, 1.5);
     EXPECT_EQ(o.script, "x.txt");
     EXPECT_EQ(o.scene, "Play");
+    EXPECT_TRUE(o.pauseUnfocused);
+    EXPECT_FALSE(std::get<app::DesktopOptions>(app::parseDesktopOptions({})).pauseUnfocused)
+        << "losing the focus pauses only when the player asks for it";
 
     const std::vector<std::vector<std::string>> wrong{
         {"--bogus"},         {"--content"},           {"--window", "700"},

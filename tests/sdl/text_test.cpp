@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/utf8_text.h"
 #include "platform/sdl/text_raster.h"
-#include "platform/sdl/utf8.h"
 #include "tests/sdl/sdl_world.h"
 #include "tests/support/shipped_font.h"
 
@@ -96,15 +96,32 @@ TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {
         {"four bytes", "\xf0\x9f\x98\x80", U"\U0001F600"},
     };
     for (const Case& c : cases) {
-        auto got = rt::sdl::decodeUtf8(c.in);
+        auto got = rt::decodeUtf8(c.in);
         EXPECT_EQ(std::u32string(got.begin(), got.end()), c.out) << c.what;
-        EXPECT_EQ(rt::sdl::decodeUtf8(rt::sdl::sanitisedUtf8(c.in)), got) << c.what;
+        EXPECT_EQ(rt::decodeUtf8(rt::sanitisedUtf8(c.in)), got) << c.what;
     }
 }
 
-TEST(Utf8, DecomposedAccentsAreSpotted) {
-    EXPECT_FALSE(rt::sdl::hasCombiningMarks("Việt"));
-    EXPECT_TRUE(rt::sdl::hasCombiningMarks("Vie\u0323\u0302t"));
+TEST(Utf8, PrecomposedFormIsMadeAndRecognised) {
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string nfc;  // what toNfc makes of it
+        bool wasNfc;
+    };
+    const Case cases[] = {
+        {"ascii", "Door 7", "Door 7", true},
+        {"precomposed Vietnamese", "Việt", "Việt", true},
+        {"dot below then circumflex", "Vie\u0323\u0302t", "Việt", false},
+        {"circumflex then dot below", "Vie\u0302\u0323t", "Việt", false},
+        {"acute after a digit stays a mark", "1\u0301", "1\u0301", true},
+        {"a mark after a quote, not a letter", "\"\u0301", "\"\u0301", true},
+        {"invalid UTF-8 is left alone", "a\xff", "a\xff", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt::toNfc(c.in), c.nfc) << c.what;
+        EXPECT_EQ(rt::isNfc(c.in), c.wasNfc) << c.what;
+    }
 }
 
 TEST(TextLog, DecomposedTextIsLoggedOnceWhenDrawn) {
