@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <optional>
 
 #include "platform/core/registry.h"
 
@@ -65,22 +65,39 @@ std::string didYouMean(const std::string& name, const std::vector<std::string>& 
     return near.empty() ? "" : " (did you mean \"" + near + "\"?)";
 }
 
+namespace {
+
+/// The quoted name that follows `lead` in `message` (… lead"NAME" …), or nothing.
+std::optional<std::string> quotedAfter(const std::string& message, const std::string& lead) {
+    const size_t at = message.find(lead + '"');
+    if (at == std::string::npos) return std::nullopt;
+    const size_t start = at + lead.size() + 1;
+    const size_t end = message.find('"', start);
+    if (end == std::string::npos) return std::nullopt;
+    return message.substr(start, end - start);
+}
+
+}  // namespace
+
 std::string withSuggestion(const std::string& message, const rt::Registry& registry,
                            const std::vector<std::string>& templates) {
-    static const std::regex unknownClass(R"re(unknown class "([^"]*)")re");
-    static const std::regex unknownMember(R"re(class (\S+) has no (field|handler) "([^"]*)")re");
-    static const std::regex unknownTemplate(R"re(template "([^"]*)" cannot be loaded)re");
-    std::smatch m;
-    if (std::regex_search(message, m, unknownClass))
-        return message + didYouMean(m[1], classNames(registry));
-    if (std::regex_search(message, m, unknownMember)) {
-        const rt::ClassInfo* info = registry.find(m[1]);
+    if (auto name = quotedAfter(message, "unknown class "))
+        return message + didYouMean(*name, classNames(registry));
+    for (const std::string kind : {"field", "handler"}) {
+        // "class NAME has no field "MEMBER""
+        const std::string gap = " has no " + kind + " ";
+        const auto member = quotedAfter(message, gap);
+        const size_t gapAt = message.find(gap + '"');
+        const size_t cls = member ? message.rfind("class ", gapAt) : std::string::npos;
+        if (cls == std::string::npos || cls + 6 >= gapAt) continue;
+        const rt::ClassInfo* info = registry.find(message.substr(cls + 6, gapAt - cls - 6));
         if (!info) return message;
-        return message +
-               didYouMean(m[3], m[2] == "field" ? namesOf(info->fields) : namesOf(info->handlers));
+        return message + didYouMean(*member, kind == "field" ? namesOf(info->fields)
+                                                             : namesOf(info->handlers));
     }
-    if (std::regex_search(message, m, unknownTemplate))
-        return message + didYouMean(m[1], templates);
+    if (auto name = quotedAfter(message, "template ");
+        name && message.find('"' + *name + "\" cannot be loaded") != std::string::npos)
+        return message + didYouMean(*name, templates);
     return message;
 }
 
