@@ -129,14 +129,21 @@ const CASES = {
       await reload(page);
       await page.until('the next build\'s worker waiting', () => page.evaluate(
         'navigator.serviceWorker.getRegistration().then((r) => !!(r && (r.waiting || r.installing)))'), PAGE_MS);
-      await browser.send('Target.closeTarget', { targetId: page.targetId });
-      // ...and takes over once none is, keeping only its own copy.
-      page = await openPage(browser, next.url);
-      await firstFrame(page);
-      await page.until('only the next build\'s copy', async () => {
-        const names = await caches(page);
-        return names.length === 1 && names[0] === 'forty-two-doors-next';
-      }, PAGE_MS);
+      // ...and takes over once none is, keeping only its own copy. (A page opened the moment
+      // the last one closed may still come under the old worker: the browser activates the new
+      // one a little later. Such a page is closed and the game opened again.)
+      let names = [];
+      for (let tries = 0; tries < 5 && !(names.length === 1 && names[0] === 'forty-two-doors-next'); tries++) {
+        await browser.send('Target.closeTarget', { targetId: page.targetId });
+        await sleep(1000);
+        page = await openPage(browser, next.url);
+        await firstFrame(page);
+        await sleep(500);
+        names = await caches(page);
+      }
+      if (!(names.length === 1 && names[0] === 'forty-two-doors-next')) {
+        throw new Error('the caches after the next build took over: ' + JSON.stringify(names));
+      }
       if (first === 'forty-two-doors-next') throw new Error('the first build was already "next"');
     } finally {
       await next.close();
