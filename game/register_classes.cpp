@@ -1,9 +1,13 @@
 #include "game/register_classes.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/chrome/clue_card.h"
+#include "game/menus/language_switch.h"
 #include "game/menus/menu.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/music_manager.h"
+#include "game/menus/progress_summary.h"
+#include "game/menus/quit_prompt.h"
 #include "game/menus/sound_manager.h"
 #include "game/objects/destroy_game_obj.h"
 #include "game/objects/element_items.h"
@@ -28,7 +32,11 @@ void registerClasses(rt::Registry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<Menu>("Menu");
     registry.add<MenuManager>("MenuManager");
+    registry.add<QuitPrompt>("QuitPrompt");
+    registry.add<LanguageSwitch>("LanguageSwitch");
+    registry.add<ProgressSummary>("ProgressSummary");
     registry.add<MapLevel>("MapLevel");
+    registry.add<ClueCard>("ClueCard");
     registry.add<Items>("Items");
     registry.add<ElementItems>("ElementItems");
     registry.add<Level4>("Level4");

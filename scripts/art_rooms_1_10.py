@@ -21,7 +21,13 @@ SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
 def shape_mark(kind):
     """A white shape on a 100 x 100 box, with a dark rim so that it reads on any colour."""
     s = Svg(100, 100)
-    st = dict(fill="white", stroke="grey_dark", width=4)
+    draw_shape(s, kind)
+    return s
+
+
+def draw_shape(s, kind, fill="white", rim="grey_dark"):
+    """One of the SHAPES in the 100 x 100 box at the origin of s."""
+    st = dict(fill=fill, stroke=rim, width=4)
     if kind == "circle":
         s.circle(50, 50, 38, **st)
     elif kind == "triangle":
@@ -35,7 +41,6 @@ def shape_mark(kind):
     elif kind == "hexagon":
         s.poly([c for i in range(6) for c in (50 + 44 * math.cos(math.radians(60 * i)),
                                               50 + 44 * math.sin(math.radians(60 * i)))], **st)
-    return s
 
 
 # ---- room 1 -----------------------------------------------------------------------------------
@@ -49,6 +54,148 @@ def lock_open_with_key():
     s.circle(110, 226, 30, fill="sun", stroke="ink", width=5)
     s.circle(110, 226, 11, fill="sun_dark", stroke="ink", width=4)
     s.path("M92 214 A22 22 0 0 1 108 202", stroke="cream", width=5, opacity=0.7)
+    return s
+
+
+# ---- room 8 -----------------------------------------------------------------------------------
+
+
+def closed_book(cover, spine):
+    """A book lying shut, seen from the front: its pages below, its cover and spine on top."""
+    s = Svg(190, 150)
+    s.rect(8, 96, 176, 42, rx=8, fill="paper", stroke="ink", width=5)
+    for y in (108, 118, 128):
+        s.line(20, y, 172, y, stroke="sand", width=3)
+    s.rect(4, 20, 182, 88, rx=10, fill=cover, stroke="ink", width=5)
+    s.rect(4, 20, 26, 88, rx=8, fill=spine, stroke="ink", width=5)
+    return s
+
+
+def ledger():
+    """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
+    s = closed_book("coral", "coral_dark")
+    s.circle(108, 64, 28, fill="cream", stroke="ink", width=4)
+    s.line(108, 64, 108, 44, stroke="ink", width=5)
+    s.line(108, 64, 124, 64, stroke="ink", width=5)
+    s.path("M150 20 V6 L162 14 L174 6 V20", fill="sun", stroke="ink", width=4)
+    return s
+
+
+def open_ledger():
+    """The repair book opened up close: two pages for the clocks drawn on them."""
+    s = Svg(900, 620)
+    s.rect(10, 20, 880, 590, rx=30, fill="coral_dark", stroke="ink", width=6)
+    s.path("M40 40 Q240 10 450 44 V590 Q240 560 40 590 Z", fill="paper", stroke="ink", width=5)
+    s.path("M860 40 Q660 10 450 44 V590 Q660 560 860 590 Z", fill="paper", stroke="ink", width=5)
+    s.line(450, 44, 450, 590, stroke="sand", width=8)
+    for x0 in (80, 490):
+        for y in (520, 550):
+            s.line(x0, y, x0 + 330, y, stroke="sand", width=4)
+    return s
+
+
+# ---- room 9 -----------------------------------------------------------------------------------
+
+
+def draw_crank(s, x, y):
+    """A winding crank of 180 x 140 with its top left at (x, y): a square brass shaft, its arm
+    and a wooden knob to turn it by."""
+    s.rect(x + 14, y + 52, 44, 36, rx=6, fill="sun", stroke="ink", width=5)
+    s.rect(x + 50, y + 60, 90, 20, rx=10, fill="sun_dark", stroke="ink", width=5)
+    s.line(x + 56, y + 66, x + 130, y + 66, stroke="cream", width=4, opacity=0.6)
+    s.rect(x + 128, y + 18, 34, 104, rx=17, fill="wood", stroke="ink", width=5)
+    s.line(x + 138, y + 32, x + 138, y + 70, stroke="caramel", width=5)
+
+
+def crank():
+    """The crank on the tray, with room around it for a finger."""
+    s = Svg(180, 140)
+    draw_crank(s, 0, 0)
+    return s
+
+
+def winder(with_crank):
+    """The board's clockwork: a brass plate with a square spindle, a sun sign, and a lamp that
+    lights once the crank sits on the spindle."""
+    s = Svg(200, 260)
+    s.rect(10, 10, 180, 240, rx=20, fill="caramel", stroke="ink", width=6)
+    s.rect(26, 26, 148, 208, rx=14, fill="sun_dark", stroke="ink", width=4)
+    s.circle(70, 62, 18, fill="sun", stroke="ink", width=4)
+    for i in range(8):
+        a = i * 45
+        s.group("rotate(%d 70 62)" % a, lambda g: g.line(70, 34, 70, 24, stroke="ink", width=4))
+    s.circle(100, 170, 44, fill="sun", stroke="ink", width=5)
+    s.rect(86, 156, 28, 28, rx=4, fill="ink")
+    if with_crank:
+        # The crank's shaft on the spindle, its arm turned up.
+        s.group("rotate(-90 100 170)", lambda g: draw_crank(g, 64, 100))
+    s.circle(150, 62, 14, fill="light" if with_crank else "grey", stroke="ink", width=4)
+    return s
+
+
+# ---- room 10 ----------------------------------------------------------------------------------
+
+POT_BODY = "M40 186 L200 186 L184 272 A10 10 0 0 1 174 280 L66 280 A10 10 0 0 1 56 272 Z"
+
+
+def pot_pattern(s, kind, x0=0, y0=0, k=1.0):
+    """The pattern painted on a pot's body (box 40..200 x 200..270 of the pot at scale k)."""
+    def at(x, y):
+        return x0 + x * k, y0 + y * k
+
+    if kind == "stripes":
+        for y in (214, 240):
+            (ax, ay), (bx, by) = at(46, y), at(194, y)
+            s.line(ax, ay, bx, by, stroke="cream", width=9 * k)
+    elif kind == "dots":
+        for x, y in ((80, 216), (120, 216), (160, 216), (100, 248), (140, 248)):
+            cx, cy = at(x, y)
+            s.circle(cx, cy, 9 * k, fill="cream")
+    elif kind == "zigzag":
+        xs = range(52, 200, 21)
+        d = "M" + " L".join("%.1f %.1f" % at(x, 218 if i % 2 == 0 else 248) for i, x in enumerate(xs))
+        s.path(d, stroke="cream", width=8 * k)
+
+
+def pot_body(s, kind, line=5):
+    s.path(POT_BODY, fill="coral", stroke="ink", width=line)
+    pot_pattern(s, kind)
+    s.rect(32, 176, 176, 26, rx=8, fill="coral_dark", stroke="ink", width=line)
+
+
+def draw_pot(s, kind):
+    for d in ("M120 190 C90 150 60 130 50 80 C90 90 116 130 120 190 Z",
+              "M120 190 C130 130 150 80 190 60 C188 110 160 160 120 190 Z",
+              "M120 190 C116 130 104 70 120 20 C138 70 128 130 120 190 Z"):
+        s.path(d, fill="sage", stroke="ink", width=5)
+    pot_body(s, kind)
+
+
+def flower_pot(kind, with_note):
+    """A pot with a patterned body; with its note, the slip pokes out from under its foot on the
+    right, where the digits go (the picture is the same box either way)."""
+    s = Svg(300, 300)
+    if with_note:
+        s.poly([168, 250, 284, 240, 292, 292, 176, 298], fill="paper", stroke="ink", width=4)
+    draw_pot(s, kind)
+    return s
+
+
+def watering_list():
+    """The gardener's list pinned to the wall: the three pots by pattern, first to last, with
+    one, two and three drops."""
+    s = Svg(260, 360)
+    s.poly([12, 22, 246, 14, 252, 346, 8, 352], fill="paper", stroke="ink", width=5)
+    s.circle(130, 28, 10, fill="coral", stroke="ink", width=4)
+    for row, kind in enumerate(("zigzag", "dots", "stripes")):
+        y = 44 + row * 92
+        k = 0.5
+        s.group("translate(%d %s) scale(%s)" % (10, y - 80 * k, k), lambda g, kind=kind: pot_body(g, kind, 8))
+        for i in range(row + 1):
+            x = 164 + i * 28
+            s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                x, y + 8, x + 12, y + 26, x + 12, y + 36, x, y + 40, x - 12, y + 36, x - 12, y + 26, x, y + 8),
+                fill="sky", stroke="ink", width=4)
     return s
 
 
@@ -118,7 +265,7 @@ def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
     p.desk(r, 760, w=320)
 
 
-def attic_lights(r):  # 9: the nine lights and their fuse
+def attic_lights(r):  # 9: the nine lights and their clockwork
     p.beams(r)
     p.floor_planks(r, step=90)
     p.trunk(r, 20)
@@ -128,7 +275,6 @@ def attic_lights(r):  # 9: the nine lights and their fuse
 def sunroom(r):  # 10: flower pots (none in the background)
     p.lattice(r)
     p.floor_tiles(r, 135)
-    p.window(r, 50, 420, 190, 300, view="sky")
     p.window(r, 840, 420, 190, 300, view="sky")
 
 
@@ -150,5 +296,14 @@ BACKGROUNDS = {
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(ledger().save(folder, "r8_ledger"))
+    names.append(open_ledger().save(folder, "r8_open_ledger"))
+    names.append(crank().save(folder, "r9_crank"))
+    names.append(winder(False).save(folder, "r9_winder"))
+    names.append(winder(True).save(folder, "r9_winder_on"))
+    for kind in ("stripes", "dots", "zigzag"):
+        names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
+        names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))
+    names.append(watering_list().save(folder, "r10_watering_list"))
     return names
 

@@ -8,7 +8,7 @@ spills onto the floor once the leaves have gone.
 import math
 
 import bg_pieces as p
-from svgkit import Svg
+from svgkit import Svg, num, star_points
 
 # The opening of the ending's frame, shared by the frame, the view and the two leaves.
 OPEN_W, OPEN_H = 560, 680
@@ -233,7 +233,7 @@ def r42_map_view():
     return s
 
 
-def build(folder):
+def build_room42(folder):
     pictures = {
         "r42_gallery": r42_gallery(),
         "r42_sheet": r42_sheet(),
@@ -243,6 +243,459 @@ def build(folder):
         "r42_map_view": r42_map_view(),
     }
     return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 41, the vault's week
+
+
+def r41_diary():
+    """The clerk's diary lying on its shelf, a ribbon hanging out."""
+    s = Svg(220, 150)
+    s.rect(14, 30, 196, 112, rx=10, fill="cream", stroke="ink", width=5)
+    s.rect(8, 20, 196, 112, rx=10, fill="plum", stroke="ink", width=6)
+    s.rect(28, 20, 18, 112, fill="plum_dark")
+    s.rect(100, 56, 80, 40, rx=6, fill="paper", stroke="ink", width=4)
+    s.path("M150 132 L150 148 L158 140 L166 148 L166 132", fill="coral", stroke="ink", width=3)
+    return s
+
+
+def r41_page():
+    """The diary's page, close up: ruled for five lines, its foot torn away."""
+    s = Svg(820, 1000)
+    torn = " ".join("L%d %d" % (x, 900 + (28 if (x // 60) % 2 else -10)) for x in range(780, 20, -60))
+    s.path("M30 30 L790 30 L790 900 %s L30 900 Z" % torn, fill="paper", stroke="ink", width=6)
+    s.line(130, 30, 130, 890, stroke="coral", width=4, opacity=0.6)
+    for y in range(230, 900, 130):
+        s.line(60, y, 760, y, stroke="sky", width=4)
+    return s
+
+
+def build_room41(folder):
+    pictures = {"r41_diary": r41_diary(), "r41_page": r41_page()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def build(folder):
+    """The room objects of this module's rooms; the names of the pictures written."""
+    rooms = [build_room33, build_room34, build_room37, build_room38, build_room39, build_room40,
+             build_room41, build_room42]
+    return [name for room in rooms for name in room(folder)]
+
+
+# ---------------------------------------------------------------- room 40, the observatory
+#
+# Three figures of the night sky: the chart draws each as a soft shape, without its stars; only
+# the view through the telescope shows how many stars make it.
+
+KITE = [(0, -120), (70, -10), (0, 70), (-70, -10), (0, 160)]  # four corners and a tail: 5
+CROWN = [(-150, 40), (-100, -20), (-50, -50), (0, -60), (50, -50), (100, -20), (150, 40)]  # 7
+HOOK = [(-90, -90), (-40, 30), (60, 80)]  # 3
+
+
+def r40_chart():
+    """The star chart: the kite, the crown and the hook as soft shapes, one above each slot."""
+    s = Svg(660, 300)
+    s.rect(6, 6, 648, 288, rx=16, fill="plum_dark", stroke="ink", width=6)
+    s.rect(22, 22, 616, 256, rx=10, stroke="sun", width=3, opacity=0.6)
+    # The kite, at the left.
+    s.path("M110 50 L160 130 L110 190 L60 130 Z", fill="sky", stroke="light", width=10, opacity=0.9)
+    s.path("M110 190 Q118 222 108 254", stroke="sky", width=14)
+    # The crown, in the middle.
+    s.path("M240 190 Q330 90 420 190", stroke="sky", width=26)
+    # The hook, at the right.
+    s.path("M500 80 Q520 180 600 210", stroke="sky", width=26)
+    return s
+
+
+def r40_sky():
+    """The sky through the telescope: the three figures' stars, nothing else that shines."""
+    s = Svg(800, 800)
+    s.circle(400, 400, 390, fill="ink")
+    s.circle(400, 400, 370, fill="#2f3a55", stroke="plum_dark", width=8)
+
+    def figure(points, cx, cy, scale, turn, edges=None):
+        a = math.radians(turn)
+        placed = [(cx + scale * (x * math.cos(a) - y * math.sin(a)), cy + scale * (x * math.sin(a) + y * math.cos(a)))
+                  for x, y in points]
+        for a_, b_ in edges or [(i, i + 1) for i in range(len(placed) - 1)]:
+            (x1, y1), (x2, y2) = placed[a_], placed[b_]
+            s.line(x1, y1, x2, y2, stroke="sky", width=3, opacity=0.35)
+        for x, y in placed:
+            s.poly(star_points(x, y, 20, 8), fill="light", stroke="sun", width=3)
+
+    # Placed and turned unlike the chart, so that the figures must be found by their shape.
+    figure(CROWN, 400, 230, 1.3, 180)
+    figure(KITE, 560, 520, 0.9, 30, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
+    figure(HOOK, 220, 500, 1.3, 100)
+    return s
+
+
+def r40_telescope(uncapped):
+    """The telescope on its tripod, the tube pointing up at the dome's opening."""
+    s = Svg(320, 480)
+    for x1, x2 in ((150, 50), (170, 270), (160, 160)):
+        s.line(x1, 250, x2, 470, stroke="wood_dark", width=16)
+        s.line(x1, 250, x2, 470, stroke="wood", width=8)
+    s.group("rotate(-50 160 250)", lambda g: (
+        g.rect(20, 212, 300, 76, rx=20, fill="plum", stroke="ink", width=6),
+        g.rect(60, 212, 22, 76, fill="plum_dark"),
+        g.rect(-30, 226, 56, 48, rx=10, fill="grey_dark", stroke="ink", width=5),
+        g.rect(300, 200, 36, 100, rx=10, fill="sun_dark", stroke="ink", width=5),
+    ))
+    s.circle(160, 250, 18, fill="sun", stroke="ink", width=5)
+    if uncapped:
+        # The lens catches the starlight; its cap hangs from a cord.
+        s.circle(276, 112, 30, fill="sky", stroke="ink", width=4)
+        s.circle(268, 104, 9, fill="white", opacity=0.8)
+        s.path("M262 138 Q250 180 262 206", stroke="ink", width=3)
+        s.rect(244, 206, 40, 24, rx=8, fill="coral", stroke="ink", width=4)
+    else:
+        s.circle(276, 112, 32, fill="coral", stroke="ink", width=5)
+        s.circle(276, 112, 12, fill="coral_dark")
+    return s
+
+
+def build_room40(folder):
+    pictures = {
+        "r40_chart": r40_chart(),
+        "r40_sky": r40_sky(),
+        "r40_telescope": r40_telescope(False),
+        "r40_telescope_open": r40_telescope(True),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def observatory(r):
+    """Room 40's background: the dome's ribs and the night through its slit; no telescope,
+    which stands in the room."""
+    p.wall_stars(r, 40)
+    p.dome(r)
+    p.floor_planks(r)
+
+
+# ---------------------------------------------------------------- room 38, the lab
+#
+# The code screen wakes only for the lab's key card, kept in the cabinet's drawer; swiped over
+# the reader, the card goes back where it was kept.
+
+
+def r38_reader():
+    """The card reader on the wall: a slot for the card and a lamp that lights when it reads."""
+    s = Svg(160, 230)
+    s.rect(8, 8, 144, 214, rx=18, fill="grey", stroke="ink", width=6)
+    s.rect(28, 30, 104, 60, rx=8, fill="#3b4a4a", stroke="ink", width=4)
+    s.rect(22, 130, 116, 18, rx=9, fill="ink")
+    s.path("M80 170 L80 200 M66 186 L80 200 L94 186", stroke="grey_dark", width=6)
+    return s
+
+
+def r38_card():
+    """The lab's key card."""
+    s = Svg(200, 130)
+    s.rect(6, 6, 188, 118, rx=14, fill="teal", stroke="ink", width=6)
+    s.rect(24, 28, 50, 40, rx=6, fill="sun", stroke="ink", width=4)
+    s.rect(6, 84, 188, 18, fill="ink")
+    s.circle(150, 44, 18, fill="cream", stroke="ink", width=4)
+    return s
+
+
+def r38_cabinet(opened):
+    """The lab cabinet under the reader: shut, or with its drawer pulled out."""
+    s = Svg(300, 280)
+    s.rect(20, 40, 260, 230, rx=10, fill="sage", stroke="ink", width=6)
+    s.rect(10, 24, 280, 26, rx=8, fill="sage_dark", stroke="ink", width=5)
+    s.rect(44, 170, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+    if opened:
+        s.rect(30, 66, 240, 96, rx=8, fill="cream", stroke="ink", width=5)
+        s.rect(44, 76, 212, 70, rx=6, fill="#3b4a4a")
+        s.rect(120, 136, 60, 14, rx=7, fill="grey_dark", stroke="ink", width=3)
+    else:
+        s.rect(44, 70, 212, 80, rx=8, fill="sage_dark", stroke="ink", width=4)
+        s.rect(120, 100, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    s.rect(120, 200, 60, 16, rx=8, fill="grey_dark", stroke="ink", width=3)
+    return s
+
+
+def build_room38(folder):
+    pictures = {
+        "r38_reader": r38_reader(),
+        "r38_card": r38_card(),
+        "r38_cabinet": r38_cabinet(False),
+        "r38_cabinet_open": r38_cabinet(True),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 39, the reading room
+#
+# The frost on the window keeps four signs in a row; the book on the armchair gives every sign
+# a count of dots. Nothing here is a word, so both languages read it alike.
+
+SIGN_DOTS = {"triangle": 5, "circle": 9, "square": 2, "star": 7, "diamond": 3, "heart": 8}
+FROST_ORDER = ["triangle", "circle", "square", "star"]
+BOOK_ORDER = ["star", "heart", "triangle", "diamond", "square", "circle"]
+
+# Dots of a count on a 3 x 3 grid, as on a die, by cell (column, row).
+DOT_CELLS = {
+    1: [(1, 1)],
+    2: [(0, 0), (2, 2)],
+    3: [(0, 0), (1, 1), (2, 2)],
+    4: [(0, 0), (2, 0), (0, 2), (2, 2)],
+    5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
+    6: [(0, 0), (0, 1), (0, 2), (2, 0), (2, 1), (2, 2)],
+    7: [(0, 0), (0, 1), (0, 2), (1, 1), (2, 0), (2, 1), (2, 2)],
+    8: [(0, 0), (0, 1), (0, 2), (1, 0), (1, 2), (2, 0), (2, 1), (2, 2)],
+    9: [(c, r) for c in range(3) for r in range(3)],
+}
+
+
+def sign(s, kind, cx, cy, r, **st):
+    if kind == "triangle":
+        s.poly([cx, cy - r, cx + r * 0.95, cy + r * 0.75, cx - r * 0.95, cy + r * 0.75], **st)
+    elif kind == "circle":
+        s.circle(cx, cy, r * 0.85, **st)
+    elif kind == "square":
+        s.rect(cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56, rx=r * 0.12, **st)
+    elif kind == "star":
+        s.poly(star_points(cx, cy, r, r * 0.45), **st)
+    elif kind == "diamond":
+        s.poly([cx, cy - r, cx + r * 0.8, cy, cx, cy + r, cx - r * 0.8, cy], **st)
+    elif kind == "heart":
+        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+            num(cx), num(cy + r * 0.85), num(cx - r * 1.3), num(cy - r * 0.1), num(cx - r * 0.6), num(cy - r * 1.1),
+            num(cx), num(cy - r * 0.4), num(cx + r * 0.6), num(cy - r * 1.1), num(cx + r * 1.3), num(cy - r * 0.1),
+            num(cx), num(cy + r * 0.85)), **st)
+
+
+def r39_window():
+    """The window at night, four signs drawn in the frost on its pane (two rows of two), the
+    curtain rod above."""
+    s = Svg(260, 340)
+    s.rect(4, 10, 252, 14, rx=7, fill="wood_dark", stroke="ink", width=4)
+    s.rect(18, 34, 224, 296, rx=10, fill="cream", stroke="ink", width=6)
+    s.rect(34, 50, 192, 264, rx=6, fill="#2f3a55", stroke="ink", width=4)
+    s.rect(34, 50, 192, 264, rx=6, fill="white", opacity=0.18)
+    for i, kind in enumerate(FROST_ORDER):
+        sign(s, kind, 130 + ((i % 2) * 2 - 1) * 46, 160 + (i // 2) * 90, 30, stroke="white", width=7, opacity=0.85)
+    s.rect(18, 318, 224, 16, rx=6, fill="cream", stroke="ink", width=4)
+    return s
+
+
+def r39_curtain():
+    """The curtain, drawn across the window."""
+    s = Svg(260, 340)
+    for x0 in (22, 130):
+        s.path("M%d 26 H%d L%d 324 Q%d 334 %d 324 Z" % (x0, x0 + 108, x0 + 112, x0 + 56, x0 - 4), fill="plum",
+               stroke="ink", width=5)
+        for dx in (30, 60, 88):
+            s.line(x0 + dx, 34, x0 + dx + 2, 318, stroke="plum_dark", width=5)
+    for x in range(30, 240, 34):
+        s.circle(x, 22, 8, fill="sun", stroke="ink", width=3)
+    return s
+
+
+def r39_book():
+    """The book left on the armchair's seat."""
+    s = Svg(200, 90)
+    s.rect(10, 14, 180, 66, rx=8, fill="cream", stroke="ink", width=5)
+    s.rect(6, 8, 180, 62, rx=8, fill="teal", stroke="ink", width=6)
+    s.rect(24, 8, 16, 62, fill="teal_dark")
+    s.poly(star_points(110, 39, 16, 7), fill="sun", stroke="ink", width=3)
+    return s
+
+
+def r39_page():
+    """The book open, close up: every sign with its count of dots."""
+    s = Svg(880, 760)
+    s.path("M440 60 Q250 20 40 60 L40 720 Q250 680 440 720 Z", fill="paper", stroke="ink", width=6)
+    s.path("M440 60 Q630 20 840 60 L840 720 Q630 680 440 720 Z", fill="paper", stroke="ink", width=6)
+    s.line(440, 60, 440, 720, stroke="caramel", width=6)
+    for i, kind in enumerate(BOOK_ORDER):
+        x0 = 70 if i < 3 else 470
+        y = 170 + (i % 3) * 200
+        sign(s, kind, x0 + 80, y, 56, fill="coral", stroke="ink", width=5)
+        s.line(x0 + 160, y, x0 + 190, y, stroke="ink", width=5)
+        for c, r in DOT_CELLS[SIGN_DOTS[kind]]:
+            s.circle(x0 + 230 + c * 44, y - 44 + r * 44, 15, fill="ink")
+    return s
+
+
+def build_room39(folder):
+    pictures = {
+        "r39_window": r39_window(),
+        "r39_curtain": r39_curtain(),
+        "r39_book": r39_book(),
+        "r39_page": r39_page(),
+    }
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def reading_room(r):
+    """Room 39's background: panelled wall, a rug, the armchair the book was left on."""
+    p.wall_planks(r, step=100)
+    p.floor_carpet(r, "coral")
+    p.armchair(r, 150, colour="plum")
+
+
+# ---------------------------------------------------------------- room 37, the balcony
+#
+# The clock tower stands far off across the roofs, its plaque too small to read; the
+# binoculars on the balcony bring it close.
+
+
+def r37_binoculars():
+    """Binoculars on a stand, for looking out over the town."""
+    s = Svg(220, 300)
+    for x1, x2 in ((110, 40), (110, 180), (110, 110)):
+        s.line(x1, 130, x2, 292, stroke="grey_dark", width=12)
+        s.line(x1, 130, x2, 292, stroke="grey", width=5)
+    s.rect(96, 100, 28, 40, rx=6, fill="grey_dark", stroke="ink", width=4)
+    for cx in (62, 158):
+        s.rect(cx - 42, 22, 84, 92, rx=26, fill="teal_deep", stroke="ink", width=6)
+        s.circle(cx, 30, 30, fill="sky", stroke="ink", width=5)
+        s.circle(cx - 8, 22, 8, fill="white", opacity=0.8)
+    s.rect(96, 46, 28, 36, rx=8, fill="teal_dark", stroke="ink", width=4)
+    return s
+
+
+def r37_view():
+    """The tower seen through the binoculars: its clock and, under it, the plaque the room
+    writes the year on."""
+    s = Svg(900, 600)
+    s.rect(0, 0, 900, 600, rx=40, fill="ink")
+    for cx in (290, 610):
+        s.circle(cx, 300, 280, fill="sky")
+    # The tower fills the view: brick, the clock, the plaque.
+    s.rect(320, 40, 260, 520, fill="caramel", stroke="ink", width=6)
+    for y in range(90, 560, 60):
+        s.line(320, y, 580, y, stroke="wood", width=4)
+    s.circle(450, 170, 110, fill="cream", stroke="ink", width=8)
+    s.line(450, 170, 450, 95, stroke="ink", width=10)
+    s.line(450, 170, 505, 200, stroke="ink", width=8)
+    s.circle(450, 170, 10, fill="ink")
+    s.rect(320, 360, 260, 110, rx=16, fill="ink")
+    s.rect(330, 370, 240, 90, rx=10, fill="cream")
+    return s
+
+
+def build_room37(folder):
+    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 33, the dressing room
+
+
+def r33_mirror_covered():
+    """The oval mirror with a cloth thrown over it, inside the gilt frame's edge, so that the
+    uncovered mirror drawn over it hides it whole."""
+    s = Svg(380, 460)
+    s.ellipse(190, 230, 180, 220, fill="sun_dark", stroke="ink", width=6)
+    s.ellipse(190, 238, 168, 210, fill="rose", stroke="ink", width=5)
+    for x in (110, 190, 270):
+        s.path("M%d 60 Q%d 240 %d 430" % (x, x - 20, x + 8), stroke="rose_dark", width=8)
+    s.path("M120 52 Q190 30 260 52", stroke="rose_dark", width=8)
+    return s
+
+
+def r33_cloth_heap():
+    """The cloth, lifted off the mirror, lying on the floor."""
+    s = Svg(300, 90)
+    s.path("M10 84 Q30 20 110 30 Q150 4 200 26 Q280 20 292 84 Z", fill="rose", stroke="ink", width=6)
+    s.path("M70 80 Q90 44 130 50 M170 80 Q190 40 240 48", stroke="rose_dark", width=6)
+    return s
+
+
+def build_room33(folder):
+    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+# ---------------------------------------------------------------- room 34, the sewing room
+#
+# One cabinet keeps a card of buttons, the other a cushion of pins; the tailor's slip on the
+# wall gives their order, pins first. The counts are drawn, never written.
+
+
+def button_on(s, cx, cy, r):
+    s.circle(cx, cy, r, fill="sky", stroke="ink", width=4)
+    for dx, dy in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3)):
+        s.circle(cx + dx * r, cy + dy * r, r * 0.14, fill="ink")
+
+
+def pin_in(s, x, y, length):
+    s.line(x, y, x + length * 0.3, y - length, stroke="grey_dark", width=5)
+    s.circle(x + length * 0.3, y - length, 11, fill="coral", stroke="ink", width=3)
+
+
+def r34_buttons():
+    """The card of buttons in the left cabinet: eight, in two rows."""
+    s = Svg(200, 104)
+    s.rect(4, 4, 192, 96, rx=8, fill="paper", stroke="ink", width=4)
+    for i in range(8):
+        button_on(s, 30 + (i % 4) * 47, 32 + (i // 4) * 42, 16)
+    return s
+
+
+def r34_pins():
+    """The pincushion in the right cabinet, three pins in it."""
+    s = Svg(200, 104)
+    s.ellipse(100, 76, 80, 26, fill="wood", stroke="ink", width=4)
+    s.path("M30 74 Q30 22 100 22 Q170 22 170 74 Z", fill="coral", stroke="ink", width=4)
+    for x, h in ((62, 52), (100, 62), (138, 50)):
+        pin_in(s, x, 44, h * 0.6)
+    return s
+
+
+def r34_slip():
+    """The tailor's slip pinned to the wall, too small to read from here."""
+    s = Svg(170, 200)
+    s.rect(10, 16, 150, 176, rx=6, fill="paper", stroke="ink", width=5)
+    s.circle(85, 18, 10, fill="coral", stroke="ink", width=3)
+    for y in (70, 110, 150):
+        s.line(34, y, 136, y, stroke="caramel", width=6)
+    return s
+
+
+def r34_slip_view():
+    """The slip close up: the lock's two places, and under them the pins, then the buttons."""
+    s = Svg(700, 860)
+    s.rect(20, 30, 660, 810, rx=14, fill="paper", stroke="ink", width=6)
+    s.circle(350, 34, 18, fill="coral", stroke="ink", width=4)
+    # A padlock with its two places.
+    s.path("M290 190 V150 Q290 100 350 100 Q410 100 410 150 V190", stroke="grey_dark", width=16)
+    s.rect(240, 180, 220, 150, rx=18, fill="sun", stroke="ink", width=5)
+    for x in (262, 362):
+        s.rect(x, 206, 76, 98, rx=10, fill="cream", stroke="ink", width=4)
+    # First place: pins; second place: buttons (the room puts a number badge by each row).
+    s.line(300, 330, 300, 420, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
+    s.line(400, 330, 400, 620, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
+    # One of each, so that nothing here is there to be counted.
+    pin_in(s, 290, 520, 90)
+    s.ellipse(300, 520, 60, 18, fill="coral", stroke="ink", width=4)
+    button_on(s, 400, 700, 34)
+    return s
+
+
+def build_room34(folder):
+    pictures = {"r34_buttons": r34_buttons(), "r34_pins": r34_pins(), "r34_slip": r34_slip(),
+                "r34_slip_view": r34_slip_view()}
+    return [svg.save(folder, name) for name, svg in pictures.items()]
+
+
+def sewing_room(r):
+    """Room 34's background: striped wall, the thread shelf clear of the clue, a plant."""
+    p.wall_stripes(r, step=80, width=24)
+    p.floor_planks(r)
+    p.spools(r, 800, 620)
+    p.plant(r, 950, pot="sage", size=0.8)
+
+
+def zen_room(r):
+    """Room 35's background: tatami and two paper screens; nothing hangs under the clue."""
+    p.floor_tatami(r)
+    p.shoji(r, 0, w=270)
+    p.shoji(r, 810, w=270)
 
 
 def map_room(r):
@@ -255,5 +708,9 @@ def map_room(r):
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
 BACKGROUNDS = {
+    34: ("sand", "caramel", sewing_room),
+    35: ("paper", "sage", zen_room),
+    39: ("sun_dark", "coral", reading_room),
+    40: ("plum_dark", "wood", observatory),
     42: ("teal_dark", "wood", map_room),
 }

@@ -308,13 +308,6 @@ def bookcase(r, x, w=240, h=700, top=None):
         r.rect(x + 10, sy + shelf_h - 20, w - 20, 14, r.shade("wood", 0.25))
 
 
-def radiator(r, x, y=FLOOR_Y - 300, n=7):
-    c = mix(r.wall, "cream", 0.6)
-    for i in range(n):
-        r.rect(x + i * 36, y, 28, 220, c, rx=14)
-    r.rect(x - 6, y + 180, n * 36 + 6, 16, mix(c, "ink", 0.08), rx=8)
-
-
 def coat_rack(r, x):
     c = r.shade("wood", 0.1)
     r.rect(x - 8, FLOOR_Y - 820, 16, 800, c)
@@ -439,13 +432,6 @@ def porthole(r, x, y, rad=110):
            opacity=0.7)
 
 
-def boiler(r, x):
-    c = r.calm("coral_dark", 0.35)
-    r.rect(x, FLOOR_Y - 700, 260, 700, c, rx=120)
-    r.circle(x + 130, FLOOR_Y - 470, 56, mix(c, "cream", 0.4))
-    r.rect(x + 110, FLOOR_Y - 1200, 40, 520, r.calm("grey", 0.25))
-
-
 def console_desk(r, x, w=300):
     c = r.calm("sky_dark", 0.3)
     r.path("M%d %dh%dl40 -120h-%dz" % (x, FLOOR_Y - 300, w, w - 80), c)
@@ -548,21 +534,6 @@ def bunting(r, y, colours=("coral", "sun", "teal", "plum", "sky")):
         r.path("M%d %dh60l-30 70z" % (x - 30, yy), r.calm(colours[i % len(colours)], 0.2))
 
 
-def blackboard(r, x, y, w, h):
-    r.rect(x - 20, y - 20, w + 40, h + 40, r.calm("wood"), rx=10)
-    r.rect(x, y, w, h, mix(r.calm("teal_dark", 0.2), "ink", 0.3))
-    r.rect(x, y + h + 20, w, 20, r.shade("wood"))
-    r.s.path("M%d %dq60 -30 120 0" % (x + 40, y + 60), stroke="cream", width=6, opacity=0.25)
-
-
-def dress_form(r, x):
-    c = r.calm("rose", 0.2)
-    r.rect(x - 8, FLOOR_Y - 400, 16, 380, r.shade("wood"))
-    r.path("M%d %dh160l-40 -20h-80z" % (x - 80, FLOOR_Y), r.shade("wood"))
-    r.path("M%d %dc-100 0 -90 100 -60 160c-40 60 -30 130 0 180h120c30 -50 40 -120 0 -180c30 -60 40 -160 -60 -160z"
-           % (x, FLOOR_Y - 860), c)
-
-
 def spools(r, x, y):
     r.rect(x, y, 260, 16, r.shade("wood"), rx=8)
     for i, c in enumerate(("coral", "teal", "sun", "plum")):
@@ -619,15 +590,6 @@ def pegboard(r, x, y, w=340, h=400):
     r.rect(x + 60, y + 60, 20, 160, r.calm("grey_dark", 0.3), rx=6)
     r.rect(x + 150, y + 70, 80, 24, r.calm("coral", 0.3), rx=8)
     r.rect(x + 180, y + 94, 20, 120, r.calm("grey_dark", 0.3), rx=6)
-
-
-def telescope(r, x):
-    c = r.calm("plum_dark", 0.3)
-    r.path("M%d %dl-90 %dh24l66 -%dl66 %dh24z" % (x, FLOOR_Y - 360, 360, 320, 320), r.shade("wood"))
-    r.s.raw('<g transform="rotate(-30 %d %d)">' % (x, FLOOR_Y - 380))
-    r.rect(x - 200, FLOOR_Y - 430, 360, 90, c, rx=20)
-    r.rect(x + 150, FLOOR_Y - 445, 60, 120, mix(c, "ink", 0.15), rx=12)
-    r.s.raw("</g>")
 
 
 def dome(r):

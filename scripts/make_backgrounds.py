@@ -50,22 +50,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.pendant(r, 540, drop=140, colour="coral")
 
 
-def lighthouse(r):  # 16: four blinking lamps
-    p.wall_waves(r, step=120)
-    p.floor_planks(r)
-    p.porthole(r, 160, 440)
-    p.porthole(r, 920, 440)
-    p.barrel(r, 930)
-
-
-def boiler_room(r):  # 17: the thermostat
-    p.wall_plates(r)
-    p.floor_tiles(r)
-    p.pipes(r, 220, "coral_dark")
-    p.boiler(r, 20)
-    p.radiator(r, 820)
-
-
 def control_room(r):  # 18: nine switches (no windows here)
     p.wall_grid(r, step=240, width=14)
     p.floor_tiles(r, 100)
@@ -74,25 +58,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.pendant(r, 540, drop=100, colour="sky")
 
 
-def utility_room(r):  # 19: the vent cover
-    p.wall_tiles(r, 130)
-    p.floor_tiles(r, 130)
-    p.pipes(r, 160, "grey")
-    p.washer(r, 20)
-    p.cabinet(r, 860, w=200, h=420, colour="sage", doors=1)
-
-
-def cave(r):  # 20: the torch finds the digits; kept dark and bare
-    p.wall_bricks(r, bw=260, bh=150)
-    p.floor_stone(r)
-    p.sconce(r, 120, 620)
-
-
-def kitchen_cupboards(r):  # 21: the cupboard (drawn as a puzzle object, not here)
-    p.wall_tiles(r, 100, top=700, bottom=FLOOR_Y - 420)
-    p.floor_checker(r)
-    p.counter(r, colour="coral")
-    p.window(r, 440, 200, 200, 240, curtains="sun")
 
 
 def post_office(r):  # 22: stamps under the glass
@@ -167,41 +132,11 @@ def bathroom(r):  # 30: glass and tap
     p.cabinet(r, 860, w=200, h=380, colour="sky", doors=1)
 
 
-def party_room(r):  # 31: balloons (bunting, no balloons)
-    p.wall_dots(r, step=100)
-    p.floor_planks(r)
-    p.bunting(r, 140)
-    p.bunting(r, 330, ("teal", "plum", "coral", "sun"))
-    p.side_table(r, 150)
-
-
-def classroom(r):  # 32: a number sequence (the board is blank)
-    p.wainscot(r, top=1080)
-    p.floor_planks(r)
-    p.blackboard(r, 240, 200, 600, 300)
-    p.desk(r, 820, w=260)
-
-
 def dressing_room(r):  # 33: the mirror clock
     p.wall_diamonds(r)
     p.floor_carpet(r, "rose")
     p.cabinet(r, 0, w=280, h=900, colour="wood", doors=2)
     p.plant(r, 950, pot="plum", size=0.9)
-
-
-def sewing_room(r):  # 34: drawers with a sum (no drawers here)
-    p.wall_stripes(r, step=80, width=24)
-    p.floor_planks(r)
-    p.dress_form(r, 150)
-    p.spools(r, 800, 420)
-    p.plant(r, 950, pot="sage", size=0.8)
-
-
-def zen_room(r):  # 35: bonsai
-    p.floor_tatami(r)
-    p.shoji(r, 0, w=270)
-    p.shoji(r, 810, w=270)
-    p.lantern(r, 540, 260)
 
 
 def dairy(r):  # 36: jugs
@@ -227,20 +162,6 @@ def lab(r):  # 38: battery
     p.desk(r, 780, w=300)
 
 
-def reading_room(r):  # 39: a word puzzle
-    p.wall_planks(r, step=100)
-    p.floor_carpet(r, "coral")
-    p.armchair(r, 150, colour="plum")
-    p.floor_lamp(r, 960, "sun")
-
-
-def observatory(r):  # 40: a logic riddle
-    p.wall_stars(r, 40)
-    p.dome(r)
-    p.floor_planks(r)
-    p.telescope(r, 170)
-
-
 def vault(r):  # 41: code-breaking
     p.wall_plates(r)
     p.floor_tiles(r, 140)
@@ -255,12 +176,7 @@ ROOMS = {
     13: ("plum", "wood_dark", puppet_theatre),
     14: ("sun", "sky", kitchen),
     15: ("teal", "teal_dark", radio_room),
-    16: ("sky", "wood", lighthouse),
-    17: ("coral", "grey", boiler_room),
     18: ("teal", "grey", control_room),
-    19: ("sky", "sand", utility_room),
-    20: ("grey_dark", "grey_dark", cave),
-    21: ("sun", "coral_dark", kitchen_cupboards),
     22: ("rose", "wood", post_office),
     23: ("sand", "sun_dark", explorers_study),
     24: ("grey", "coral_dark", castle_hall),
@@ -270,16 +186,10 @@ ROOMS = {
     28: ("plum", "sky", bedroom),
     29: ("coral", "wood", parlour),
     30: ("teal", "sky", bathroom),
-    31: ("sun", "caramel", party_room),
-    32: ("sage", "wood", classroom),
     33: ("rose", "rose", dressing_room),
-    34: ("sand", "caramel", sewing_room),
-    35: ("paper", "sage", zen_room),
     36: ("sand", "grey", dairy),
     37: ("sky_dark", "grey", balcony),
     38: ("grey", "sky", lab),
-    39: ("sun_dark", "coral", reading_room),
-    40: ("plum_dark", "wood", observatory),
     41: ("grey_dark", "grey", vault),
 }
 

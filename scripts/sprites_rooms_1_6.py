@@ -1,7 +1,7 @@
-"""Puzzle objects of rooms 1 to 6: key and lock, shelf and its countable things, the riddle
-note, the patience button, the bolt and its track, and the six hiding places of room 6.
+"""Puzzle objects of rooms 1 to 6: key and lock, shelf and its countable things, the pinned
+note, the patience button, the bolt and its track, and the hiding places of room 6.
 
-Every hiding place comes as a pair in one box, the covered picture and the uncovered one, so
+The drawer and the box come as a pair in one box, the covered picture and the uncovered one, so
 that swapping the picture of a node never moves it.
 """
 
@@ -192,21 +192,7 @@ def bolt_catch():
     return s
 
 
-# ---- room 6: six hiding places ----------------------------------------------------------------
-
-
-def rug(lifted):
-    s = Svg(600, 260)
-    if not lifted:
-        s.poly([60, 40, 540, 40, 590, 220, 10, 220], fill="plum", stroke="ink", width=5)
-        s.poly([96, 64, 504, 64, 540, 196, 60, 196], stroke="cream", width=6, opacity=0.8)
-        s.poly([300, 90, 380, 130, 300, 170, 220, 130], fill="rose", stroke="ink", width=4)
-    else:
-        # The right corner is turned back, showing the rug's paler underside and the floor.
-        s.poly([60, 40, 420, 40, 300, 220, 10, 220], fill="plum", stroke="ink", width=5)
-        s.poly([96, 64, 380, 64, 284, 196, 60, 196], stroke="cream", width=6, opacity=0.8)
-        s.poly([420, 40, 300, 220, 236, 84], fill="sand", stroke="ink", width=5)
-    return s
+# ---- room 6: the hiding places --------------------------------------------------------------
 
 
 def drawer(opened):
@@ -244,48 +230,15 @@ def box(opened):
     return s
 
 
-def plant_pot(moved):
-    s = Svg(360, 300)
-    x = 190 if moved else 0
-    if moved:
-        s.ellipse(100, 268, 70, 16, fill="ink", opacity=0.25)
-    s.raw('<g transform="translate(%d 0)">' % x)
-    for d in ("M100 190 C70 150 40 130 30 80 C70 90 96 130 100 190 Z",
-              "M100 190 C110 130 130 80 170 60 C168 110 140 160 100 190 Z",
-              "M100 190 C96 130 84 70 100 20 C118 70 108 130 100 190 Z"):
-        s.path(d, fill="sage", stroke="ink", width=5)
-    s.path("M40 186 L160 186 L146 272 A10 10 0 0 1 136 280 L64 280 A10 10 0 0 1 54 272 Z", fill="coral", stroke="ink", width=5)
-    s.rect(32, 176, 136, 26, rx=8, fill="coral_dark", stroke="ink", width=5)
-    s.raw("</g>")
-    return s
-
-
-def painting(tilted):
+def painting():
     s = Svg(320, 320)
     s.line(160, 10, 60, 90, width=4)
     s.line(160, 10, 260, 90, width=4)
     s.circle(160, 12, 8, fill="grey", stroke="ink", width=4)
-    t = 'rotate(16 160 40) translate(40 20)' if tilted else "translate(0 0)"
-    s.raw('<g transform="%s">' % t)
     s.rect(30, 80, 260, 200, rx=8, fill="wood", stroke="ink", width=6)
     s.rect(54, 104, 212, 152, fill="sky")
     s.path("M54 256 L54 210 L110 160 L160 210 L200 176 L266 236 L266 256 Z", fill="sage", stroke="ink", width=4)
     s.circle(222, 138, 18, fill="sun", stroke="ink", width=4)
-    s.raw("</g>")
-    return s
-
-
-def cushion(moved):
-    s = Svg(340, 220)
-    x = 120 if moved else 0
-    if moved:
-        s.ellipse(110, 190, 90, 18, fill="ink", opacity=0.2)
-    s.raw('<g transform="translate(%d 0)">' % x)
-    s.path("M24 60 C60 40 160 40 196 60 C214 100 214 150 196 186 C160 206 60 206 24 186 C6 150 6 100 24 60 Z",
-           fill="teal", stroke="ink", width=5)
-    s.path("M40 80 C70 66 150 66 180 80", stroke="teal_dark", width=6)
-    s.circle(110, 124, 10, fill="teal_dark", stroke="ink", width=4)
-    s.raw("</g>")
     return s
 
 
@@ -321,8 +274,8 @@ def build(folder):
         bolt_catch().save(folder, "bolt_catch"),
         paper_slip().save(folder, "paper_slip"),
     ]
-    for name, draw in (("rug", rug), ("drawer", drawer), ("box", box), ("plant_pot", plant_pot),
-                       ("painting", painting), ("cushion", cushion)):
+    for name, draw in (("drawer", drawer), ("box", box)):
         names.append(draw(False).save(folder, name))
         names.append(draw(True).save(folder, name + "_open"))
+    names.append(painting().save(folder, "painting"))
     return names

@@ -1,7 +1,6 @@
 """Puzzle objects of rooms 7 to 42: buttons, clock faces and dials, lights and switches, the
 vent and its screws, torch, magnifier and stamps, map, tapestry symbols, cards, bird and window,
-light switch, photo frame, glass and tap, balloons and pin, bonsai, jugs, clock tower, battery,
-and guess markers.
+light switch, photo frame, glass and tap, balloons and pin, bonsai, jugs and the clock tower.
 
 Things that turn (clock hands, dial pointers) are drawn in the same square box as the face
 they sit on, pointing straight up, so rotating the node about its centre turns them correctly.
@@ -37,14 +36,6 @@ def canvas_frame():
     s.rect(6, 6, 448, 328, rx=10, fill="wood", stroke="ink", width=6)
     s.rect(34, 34, 392, 272, fill="paper", stroke="ink", width=4)
     s.path("M34 306 L140 230 L220 270 L320 200 L426 260 L426 306 Z", fill="sand")
-    return s
-
-
-def paint_dot(c):
-    s = Svg(80, 80)
-    s.path("M40 6 C62 8 76 24 72 44 C70 62 54 76 36 72 C16 70 4 54 8 34 C10 18 24 4 40 6 Z",
-           fill=c, stroke="ink", width=4)
-    s.path("M24 28 Q28 20 38 18", stroke="cream", width=5, opacity=0.6)
     return s
 
 
@@ -90,28 +81,6 @@ def dial_knob():
     return s
 
 
-def thermostat():
-    s = Svg(320, 440)
-    s.rect(8, 8, 304, 424, rx=40, fill="cream", stroke="ink", width=6)
-    s.rect(40, 40, 240, 100, rx=16, fill="teal_dark", stroke="ink", width=4)
-    s.circle(160, 290, 100, fill="sand", stroke="ink", width=4)
-    for k in range(-5, 6):
-        x0, y0 = polar(160, 290, 84, k * 24)
-        x1, y1 = polar(160, 290, 96, k * 24)
-        s.line(x0, y0, x1, y1, width=4)
-    return s
-
-
-def poster():
-    s = Svg(420, 560)
-    s.rect(14, 20, 392, 532, rx=6, fill="caramel", opacity=0.4)
-    s.rect(10, 10, 392, 532, rx=6, fill="paper", stroke="ink", width=5)
-    s.rect(40, 40, 332, 60, rx=10, fill="coral")
-    for x, y in ((40, 20), (372, 20), (40, 530), (372, 530)):
-        s.circle(x, y, 8, fill="sun", stroke="ink", width=3)
-    return s
-
-
 # ---- lights, tiles, switches ----------------------------------------------------------------
 
 
@@ -142,16 +111,6 @@ def light_tile(on):
         s.path("M40 48 L70 48", stroke="white", width=8, opacity=0.8)
     else:
         s.rect(26, 26, 118, 110, rx=18, fill="grey", opacity=0.5)
-    return s
-
-
-def toggle_switch(on):
-    s = Svg(130, 200)
-    s.rect(8, 8, 114, 184, rx=24, fill="cream", stroke="ink", width=5)
-    s.rect(38, 36, 54, 128, rx=27, fill="grey_dark", stroke="ink", width=4)
-    y = 66 if on else 134
-    s.circle(65, y, 30, fill="sage" if on else "coral", stroke="ink", width=5)
-    s.circle(56, y - 9, 7, fill="cream", opacity=0.6)
     return s
 
 
@@ -190,14 +149,6 @@ def light_switch(on):
 
 
 # ---- room 19: vent and screws --------------------------------------------------------------
-
-
-def screw():
-    s = Svg(70, 70)
-    s.circle(35, 35, 28, fill="grey", stroke="ink", width=5)
-    s.path("M22 35 L48 35 M35 22 L35 48", stroke="ink", width=6)
-    s.path("M18 26 A20 20 0 0 1 30 14", stroke="cream", width=4, opacity=0.6)
-    return s
 
 
 def vent(opened):
@@ -370,21 +321,6 @@ def bird():
     return s
 
 
-def birdcage(opened):
-    s = Svg(280, 380)
-    s.circle(140, 18, 12, stroke="ink", width=6)
-    s.path("M30 330 L30 150 A110 110 0 0 1 250 150 L250 330", stroke="ink", width=5, fill="sun", fill_opacity=0.12)
-    bars = "".join("M%d 330 L%d %d " % (x, x, 150 - int(math.sqrt(max(0, 110 ** 2 - (x - 140) ** 2))) + 0)
-                   for x in (66, 102, 140, 178, 214))
-    s.path(bars, stroke="sun_dark", width=5)
-    s.rect(14, 320, 252, 40, rx=12, fill="sun", stroke="ink", width=5)
-    s.rect(60, 240, 160, 10, rx=5, fill="wood", stroke="ink", width=3)
-    if opened:
-        s.rect(92, 160, 96, 150, fill="paper", stroke="ink", width=4)
-        s.poly([188, 160, 250, 140, 250, 300, 188, 310], fill="sun", stroke="ink", width=4)
-    return s
-
-
 def window(opened):
     s = Svg(400, 480)
     s.rect(10, 10, 380, 440, rx=10, fill="cream", stroke="ink", width=6)
@@ -405,21 +341,13 @@ def window(opened):
 # ---- room 29: photo frame ------------------------------------------------------------------
 
 
-def photo_frame(back):
+def photo_frame_back():
     s = Svg(320, 380)
-    if back:
-        s.rect(20, 20, 280, 340, rx=10, fill="caramel", stroke="ink", width=6)
-        s.rect(50, 50, 220, 280, rx=6, fill="sand", stroke="ink", width=4)
-        s.poly([140, 120, 180, 120, 200, 360, 120, 360], fill="wood", stroke="ink", width=4)
-        for x, y in ((60, 60), (260, 60), (60, 320), (260, 320)):
-            s.rect(x - 10, y - 6, 20, 12, rx=3, fill="grey", stroke="ink", width=3)
-    else:
-        s.rect(20, 20, 280, 340, rx=10, fill="wood", stroke="ink", width=6)
-        s.rect(50, 50, 220, 280, fill="sky", stroke="ink", width=4)
-        s.circle(120, 170, 34, fill="rose", stroke="ink", width=4)
-        s.path("M70 330 C70 250 170 250 170 330 Z", fill="coral", stroke="ink", width=4)
-        s.circle(210, 190, 28, fill="sun", stroke="ink", width=4)
-        s.path("M166 330 C166 264 254 264 254 330 Z", fill="teal", stroke="ink", width=4)
+    s.rect(20, 20, 280, 340, rx=10, fill="caramel", stroke="ink", width=6)
+    s.rect(50, 50, 220, 280, rx=6, fill="sand", stroke="ink", width=4)
+    s.poly([140, 120, 180, 120, 200, 360, 120, 360], fill="wood", stroke="ink", width=4)
+    for x, y in ((60, 60), (260, 60), (60, 320), (260, 320)):
+        s.rect(x - 10, y - 6, 20, 12, rx=3, fill="grey", stroke="ink", width=3)
     return s
 
 
@@ -590,39 +518,6 @@ def clock_tower():
     return s
 
 
-# ---- room 38: battery ------------------------------------------------------------------------
-
-
-def battery():
-    s = Svg(100, 190)
-    s.rect(34, 6, 32, 16, rx=4, fill="grey", stroke="ink", width=4)
-    s.rect(10, 20, 80, 164, rx=14, fill="teal", stroke="ink", width=5)
-    s.rect(10, 120, 80, 64, rx=14, fill="teal_dark", stroke="ink", width=5)
-    s.path("M50 48 L50 84 M32 66 L68 66", stroke="cream", width=8)
-    s.path("M24 40 L24 110", stroke="cream", width=5, opacity=0.5)
-    return s
-
-
-def battery_slot():
-    s = Svg(140, 230)
-    s.rect(8, 8, 124, 214, rx=20, fill="grey_dark", stroke="ink", width=5)
-    s.rect(26, 26, 88, 178, rx=14, fill="grey_deep", stroke="ink", width=4)
-    s.rect(54, 30, 32, 12, rx=4, fill="sun_dark")
-    s.path("M70 170 L70 190", stroke="sun_dark", width=6)
-    return s
-
-
-# ---- room 41: guess markers --------------------------------------------------------------------
-
-
-def peg(face, dark):
-    s = Svg(64, 64)
-    s.circle(32, 35, 26, fill=dark, stroke="ink", width=4)
-    s.circle(32, 31, 26, fill=face, stroke="ink", width=4)
-    s.circle(24, 23, 6, fill="cream", opacity=0.6)
-    return s
-
-
 # ---- rooms 11, 13, 20, 23, 26, 35: digit and letter wheels ------------------------------------
 
 
@@ -662,10 +557,7 @@ def cracked_wall(broken):
 
 def shadow(kind):
     s = Svg(300, 240)
-    if kind == "cat":
-        d = ("M60 220 C40 160 60 110 110 100 L100 40 L140 80 L180 80 L210 40 L206 104 C250 120 250 180 230 220 Z"
-             " M228 200 C280 190 290 140 270 110 C290 150 270 180 226 184 Z")
-    elif kind == "rabbit":
+    if kind == "rabbit":
         d = ("M70 220 C50 170 80 120 140 120 L120 20 C140 10 160 60 160 116 L180 24 C204 20 196 90 180 124"
              " C230 140 250 190 230 220 Z M60 200 A20 20 0 1 1 60 201 Z")
     else:  # fish
@@ -713,27 +605,21 @@ def build(folder):
     for c, dark in (("coral", "coral_dark"), ("sun", "sun_dark"), ("teal", "teal_dark"), ("plum", "plum_dark"),
                     ("sage", "sage_dark")):
         save(wall_button(c, dark), "color_button_" + c)
-        save(paint_dot(c), "paint_dot_" + c)
     save(canvas_frame(), "canvas_frame")
     save(clock_face(), "clock_face")
     save(clock_hand(62, 10, "ink"), "clock_hand_hour")
     save(clock_hand(84, 7, "coral_dark"), "clock_hand_minute")
     save(dial_face(), "dial_face")
     save(dial_knob(), "dial_knob")
-    save(thermostat(), "thermostat")
-    save(poster(), "poster")
     save(lamp(True), "lamp_on")
     save(lamp(False), "lamp_off")
     save(light_tile(True), "light_tile_on")
     save(light_tile(False), "light_tile_off")
-    save(toggle_switch(True), "switch_on")
-    save(toggle_switch(False), "switch_off")
     save(window_frame(), "window_panes")
     save(pane(True), "pane_lit")
     save(pane(False), "pane_dark")
     save(light_switch(True), "light_switch_on")
     save(light_switch(False), "light_switch_off")
-    save(screw(), "screw")
     save(vent(False), "vent_cover")
     save(vent(True), "vent_open")
     save(torch(), "torch")
@@ -750,12 +636,9 @@ def build(folder):
     save(card(False), "card_back")
     save(card(True), "card_front")
     save(bird(), "bird")
-    save(birdcage(False), "birdcage")
-    save(birdcage(True), "birdcage_open")
     save(window(False), "window")
     save(window(True), "window_open")
-    save(photo_frame(False), "photo_frame")
-    save(photo_frame(True), "photo_frame_back")
+    save(photo_frame_back(), "photo_frame_back")
     save(glass(False), "glass_empty")
     save(glass(True), "glass_full")
     save(tap(), "tap")
@@ -773,15 +656,10 @@ def build(folder):
     save(measuring_jug(), "jug_goal")
     save(drain(), "drain")
     save(clock_tower(), "clock_tower")
-    save(battery(), "battery")
-    save(battery_slot(), "battery_slot")
-    save(peg("sage", "sage_dark"), "peg_green")
-    save(peg("sun", "sun_dark"), "peg_yellow")
-    save(peg("grey", "grey_dark"), "peg_grey")
     save(wheel_window(), "wheel_window")
     save(cracked_wall(False), "cracked_wall")
     save(cracked_wall(True), "cracked_wall_open")
-    for kind in ("cat", "rabbit", "fish"):
+    for kind in ("rabbit", "fish"):
         save(shadow(kind), "shadow_" + kind)
     save(apple(), "apple")
     save(pear(), "pear")

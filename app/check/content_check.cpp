@@ -9,8 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check/asset_check.h"
+#include "app/check/record_check.h"
+#include "app/check/suggest.h"
 #include "app/check/text_check.h"
+#include "app/check/wired_fields.h"
 #include "platform/core/content.h"
+#include "platform/core/json_limits.h"
 #include "platform/core/registry.h"
 
 namespace app {
@@ -48,18 +53,29 @@ void eachText(const json& v, const std::string& where,
 class Checker {
   public:
     Checker(const fs::path& root, const rt::Registry& registry)
-        : root_(root), registry_(registry), store_(root, registry) {}
+        : root_(root),
+          registry_(registry),
+          store_(root, registry),
+          assets_(root),
+          wholeGame_(fs::exists(root / "scenes/Play.json")) {}
 
     CheckReport run() {
         if (!fs::is_directory(root_)) {
             report_.problems.push_back(root_.string() + ": not a content folder");
             return std::move(report_);
         }
-        for (const std::string& rel : jsonFiles(root_)) checkFile(rel);
+        const std::vector<std::string> files = jsonFiles(root_);
+        for (const std::string& rel : files) checkFile(rel);
+        checkRecords(root_, [&](const std::string& file, const std::string& message) {
+            add(file, "", message);
+        });
+        std::vector<std::string> templates;
+        for (const std::string& rel : files) templates.push_back(withoutExtension(rel));
         // Per file: the loader's findings first (they explain why something checked later may
         // be missing), then what the class checks and the text check found.
         std::vector<Found> all;
-        for (const rt::ContentError& e : store_.errors()) all.push_back({e.file, e.text()});
+        for (const rt::ContentError& e : store_.errors())
+            all.push_back({e.file, withSuggestion(e.text(), registry_, templates)});
         all.insert(all.end(), found_.begin(), found_.end());
         std::stable_sort(all.begin(), all.end(),
                          [](const Found& a, const Found& b) { return a.file < b.file; });
@@ -79,7 +95,14 @@ class Checker {
             std::ifstream in(root_ / rel, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
+            if (rt::jsonNestingDepth(text.str()) > rt::kContentDepthLimit) {
+                add(rel, "",
+                    "nested deeper than " + std::to_string(rt::kContentDepthLimit) + " levels");
+                return;
+            }
             doc = json::parse(text.str());
+            for (const std::string& where : rt::zeroNumbersBeyondFloat(doc))
+                add(rel, "", "the number at " + where + " is too large for a float");
         } catch (const json::exception& e) {
             add(rel, "", std::string("malformed JSON: ") + e.what());
             return;
@@ -109,6 +132,7 @@ class Checker {
         const std::string path = n.path();
         if (n.label)
             if (auto p = textProblem(n.label->text); !p.empty()) add(file, path, "text: " + p);
+        assets_.checkNode(n, [&](const std::string& msg) { add(file, path, msg); });
         for (auto& b : n.behaviours()) checkBehaviour(file, path, *b);
         for (auto& c : n.children()) checkNode(file, *c);
     }
@@ -124,6 +148,8 @@ class Checker {
                 add(file, path, cls + ": its content check failed: " + e.what());
             }
         }
+        if (wholeGame_)
+            checkWiredFields(*info, b, [&](const std::string& msg) { add(file, path, msg); });
         // Node references are not followed: the nodes they name are checked where they stand.
         const rt::NodeWriter noNodes = [](const rt::Node&) { return json(nullptr); };
         for (const rt::FieldInfo& f : info->fields)
@@ -144,6 +170,8 @@ class Checker {
     fs::path root_;
     const rt::Registry& registry_;
     rt::ContentStore store_;
+    AssetCheck assets_;
+    bool wholeGame_;  // the game's content (with its play scene), not a small test folder
     std::set<const rt::Prototype*> checked_;
     std::vector<Found> found_;
     CheckReport report_;

@@ -6,6 +6,9 @@
 // - every problem a class's own content check finds on a placed behaviour;
 // - texts that are invalid UTF-8 or not precomposed (labels, text fields of behaviours and the
 //   texts inside text records; see text_check.h).
+// - the pictures, clips and label lengths of every node (asset_check.h), the fields every room
+//   must have wired (wired_fields.h) and the level records (record_check.h);
+// - with each unknown class, field, handler, template, picture or clip, the nearest known name.
 // Any other .json file is a text record (Level/lv1_N.json, settings): it must be a JSON object.
 
 #include <filesystem>

@@ -1,16 +1,22 @@
 #include "app/desktop/desktop_game.h"
 
+#include <SDL_image.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "app/desktop/back_control.h"
+#include "app/desktop/desktop_back.h"
+#include "app/desktop/desktop_keys.h"
 #include "app/desktop/late_log.h"
 #include "app/desktop/run_stats.h"
+#include "app/desktop/stop_signals.h"
+#include "app/desktop/window_place.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
 #include "app/host/host.h"
+#include "app/host/install_layout.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/draw_list_dump.h"
 #include "platform/sdl/frame_loop.h"
@@ -19,6 +25,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_link_opener.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/sized_textures.h"
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/text_raster.h"
 #include "platform/services/clock.h"
@@ -38,7 +45,16 @@ namespace fs = std::filesystem;
 constexpr double kAdLoadSeconds = 1.0;
 
 fs::path fontOf(const DesktopOptions& o) {
-    return o.font.empty() ? fs::path(rt::sdl::kDefaultFontPath) : o.font;
+    return o.font.empty() ? fontIn(o.content) : o.font;
+}
+
+/// Why the font cannot be used, or empty when it opens. A game without its font would run with
+/// every text missing, so it does not start.
+std::string fontProblem(const fs::path& font) {
+    TTF_Font* opened = TTF_OpenFont(font.string().c_str(), 16);
+    if (!opened) return "the font " + font.string() + " cannot be opened (" + TTF_GetError() + ")";
+    TTF_CloseFont(opened);
+    return {};
 }
 
 std::string languageOf(const DesktopOptions& o) {
@@ -59,6 +75,18 @@ struct Drawing {
     rt::sdl::SceneRenderer renderer;
 };
 
+/// The window's icon: the game's door, from the content's pictures.
+void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
+    const fs::path file = content / "sprites" / "ui" / "title_emblem.svg";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log.write("no window icon: " + file.string() + " cannot be read (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
 }
@@ -71,17 +99,10 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         std::cerr << "doors: " << kNoDisplay << " (" << sdl.error() << ")\n";
         return 1;
     }
-    std::string error;
-    auto window = rt::sdl::GameWindow::open({.width = o.windowWidth ? o.windowWidth : 540,
-                                             .height = o.windowHeight ? o.windowHeight : 960,
-                                             .offscreen = false,
-                                             .renderer = o.renderer},
-                                            error);
-    if (!window) {
-        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
-
     LateLog late;
     const std::string language = languageOf(o);
     auto services = std::make_unique<rt::Services>(rt::Services::Parts{
@@ -109,6 +130,17 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     h.services = std::move(services);
     h.firstScene = o.scene;
     Host host(std::move(h));
+
+    // The window opens where the store says it was last (WindowPlace), so after the store.
+    std::string error;
+    auto window = rt::sdl::GameWindow::open({.offscreen = false, .renderer = o.renderer}, error);
+    if (!window) {
+        std::cerr << "doors: " << kNoDisplay << " (" << error << ")\n";
+        return 1;
+    }
+    WindowPlace place;
+    place.open(window->window(), host.prefs(), o.windowWidth, o.windowHeight);
+    setWindowIcon(window->window(), o.content, log);
     log.write("renderer: " + window->rendererNote());
 
     Drawing drawing(*window, o, late.sink());
@@ -117,6 +149,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                   << o.content.string() << '\n';
         return 1;
     }
+    DesktopBack back(host.engine());
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -127,7 +160,12 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
                 host.step(dt);
             },
         .ads = ads,
-        .back = [&host] { pressBack(host.engine()); },
+        .back = [&back] { back.press(); },
+        .onEvent =
+            [&](const SDL_Event& e) {
+                handleDesktopInput(host.engine(), e);
+                place.note(e, window->window());
+            },
     });
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
@@ -140,18 +178,25 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         stats.presented();
     };
     loop.onFrame = [&](double seconds) {
+        if (back.quitChosen()) loop.stop();
         stats.frameDone(seconds);
         if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
     };
     loop.run();
+    place.save(window->window(), host.prefs());
     if (o.stats) stats.printSummary();
     return 0;
 }
 
 int runScreenshot(const DesktopOptions& o) {
+    installStopSignals();
     rt::sdl::SdlRuntime sdl(true);
     if (!sdl.ok()) {
         std::cerr << "doors: SDL cannot start offscreen (" << sdl.error() << ")\n";
+        return 1;
+    }
+    if (const std::string why = fontProblem(fontOf(o)); !why.empty()) {
+        std::cerr << "doors: " << why << '\n';
         return 1;
     }
     std::string error;
@@ -192,18 +237,6 @@ int runScreenshot(const DesktopOptions& o) {
         return 1;
     }
 
-    bool failed = false;
-    if (script.is_open()) {
-        DriverSession session(host);
-        std::string line;
-        for (int n = 1; std::getline(script, line) && !session.quitting(); ++n) {
-            auto answer = session.answer(line);
-            if (answer && answer->rfind("error:", 0) == 0)
-                std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
-        }
-        failed = session.failed();
-    }
-
     rt::sdl::FrameLoop loop({
         .window = *window,
         .renderer = drawing.renderer,
@@ -215,9 +248,34 @@ int runScreenshot(const DesktopOptions& o) {
         .ads = host.services().houseAds(),
         .back = {},
     });
+    bool failed = false;
+    if (script.is_open()) {
+        DriverSession session(host);
+        DesktopBack back(host.engine());
+        session.pressBackWith([&back] { back.press(); });
+        // The script's frames are the frames a player would see: animations move through them.
+        session.runFramesWith([&loop](float dt) { loop.advance(dt); });
+        std::string line;
+        for (int n = 1; std::getline(script, line) && !session.quitting() && !stopSignal(); ++n) {
+            auto answer = session.answer(line);
+            if (answer && answer->rfind("error:", 0) == 0)
+                std::cerr << o.script.string() << ":" << n << ": " << *answer << '\n';
+        }
+        failed = session.failed();
+    }
+
     constexpr float kStep = 1.0f / 60;
-    for (long i = framesFor(o.after, kStep); i > 0; --i) loop.frame(kStep);
+    for (long i = framesFor(o.after, kStep); i > 0 && !stopSignal(); --i) loop.frame(kStep);
+    if (const int signal = stopSignal()) {
+        std::cerr << "doors: stopped by signal " << signal << "; no screenshot written\n";
+        return 128 + signal;
+    }
+    // The picture is taken once every texture is made at the size it is drawn at, as a window
+    // that rests shows it a few frames later; frames of 0 seconds move nothing.
     loop.frame(0);
+    for (int i = 0; i < 2 * rt::sdl::SizedTextures::kSettleFrames && drawing.renderer.settling();
+         ++i)
+        loop.frame(0);
     printLog(log);
     if (!window->savePng(o.screenshot, error)) {
         std::cerr << "doors: cannot write " << o.screenshot.string() << ": " << error << '\n';

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
+
+#include "app/host/install_layout.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ const char* const kDesktopUsage =
     "usage: doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]\n"
     "             [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]\n"
     "             [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]\n"
-    "             [--stats] [--quit-after SECONDS] [--dump-frame FILE]";
+    "             [--stats] [--quit-after SECONDS] [--dump-frame FILE] [--help] [--version]";
 
 namespace {
 
@@ -32,40 +33,38 @@ bool size(const std::string& s, int& w, int& h) {
 std::variant<DesktopOptions, std::string> parseDesktopOptions(
     const std::vector<std::string>& args) {
     DesktopOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
-    using Setter = std::function<std::string(const std::string&)>;
-    auto into = [](auto& field) -> Setter {
-        return [&field](const std::string& v) {
-            field = v;
-            return std::string();
-        };
-    };
-    const std::map<std::string, Setter> withValue{
-        {"--content", into(o.content)},
-        {"--data", into(o.data)},
-        {"--lang", into(o.language)},
-        {"--font", into(o.font)},
-        {"--scene", into(o.scene)},
-        {"--screenshot", into(o.screenshot)},
-        {"--script", into(o.script)},
-        {"--dump-frame", into(o.dumpFrame)},
-        {"--renderer",
+    o.content = defaultContentFolder();
+    const std::vector<CommandOption> options{
+        {"--content", true, storeIn(o.content)},
+        {"--data", true, storeIn(o.data)},
+        {"--lang", true, storeIn(o.language)},
+        {"--font", true, storeIn(o.font)},
+        {"--scene", true, storeIn(o.scene)},
+        {"--screenshot", true, storeIn(o.screenshot)},
+        {"--script", true, storeIn(o.script)},
+        {"--dump-frame", true, storeIn(o.dumpFrame)},
+        {"--stats", false,
+         [&](const std::string&) {
+             o.stats = true;
+             return std::string();
+         }},
+        {"--renderer", true,
          [&](const std::string& v) {
              return rt::sdl::parseRendererWish(v, o.renderer)
                         ? std::string()
                         : "--renderer takes auto, gpu or software, not " + v;
          }},
-        {"--window",
+        {"--window", true,
          [&](const std::string& v) {
              return size(v, o.windowWidth, o.windowHeight)
                         ? std::string()
                         : "--window takes WIDTHxHEIGHT, not " + v;
          }},
-        {"--after",
+        {"--after", true,
          [&](const std::string& v) {
              return number(v, o.after) ? std::string() : "--after takes seconds, not " + v;
          }},
-        {"--quit-after",
+        {"--quit-after", true,
          [&](const std::string& v) {
              double s = 0;
              if (!number(v, s)) return "--quit-after takes seconds, not " + v;
@@ -73,31 +72,14 @@ std::variant<DesktopOptions, std::string> parseDesktopOptions(
              return std::string();
          }},
     };
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i], value;
-        const bool inlineValue = name.rfind("--", 0) == 0 && name.find('=') != std::string::npos;
-        if (inlineValue) {
-            value = name.substr(name.find('=') + 1);
-            name = name.substr(0, name.find('='));
-        }
-        if (name == "--help" || name == "-h") {
-            o.help = true;
-            continue;
-        }
-        if (name == "--stats") {
-            o.stats = true;
-            continue;
-        }
-        auto it = withValue.find(name);
-        if (it == withValue.end()) return "unknown option " + name;
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) return name + " needs a value";
-            value = args[++i];
-        }
-        if (std::string why = it->second(value); !why.empty()) return why;
-    }
+    auto read = readCommandLine(args, options);
+    if (auto* why = std::get_if<std::string>(&read)) return *why;
+    o.request = std::get<CommandRequest>(read);
     if (o.screenshot.empty() && (!o.script.empty() || o.after > 0))
         return "--after and --script go with --screenshot";
+    if (!o.language.empty())
+        if (auto refusal = refuseLanguage(o.language, supportedLanguages(o.content)))
+            return *refusal;
     return o;
 }
 

@@ -3,7 +3,7 @@
 //   doors [--content DIR] [--data DIR] [--lang CODE] [--font FILE] [--scene NAME]
 //         [--renderer auto|gpu|software] [--window WIDTHxHEIGHT]
 //         [--screenshot FILE [--after SECONDS] [--script DRIVER_FILE]]
-//         [--stats] [--quit-after SECONDS] [--dump-frame FILE]
+//         [--stats] [--quit-after SECONDS] [--dump-frame FILE] [--help] [--version]
 // --screenshot runs without a visible window (SDL's offscreen driver, software renderer) at the
 // canvas's full 1080 x 1920 unless --window says otherwise: it plays the script's QA driver
 // commands, runs SECONDS more, writes the frame as PNG and exits. --stats, --quit-after and
@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/cli/command_options.h"
 #include "platform/sdl/renderer_choice.h"
 
 namespace app {
@@ -32,9 +33,9 @@ struct DesktopOptions {
     double after = 0;                       // seconds run before the screenshot is taken
     std::filesystem::path script;           // driver commands played before the screenshot
     bool stats = false;
-    std::optional<double> quitAfter;  // seconds after the first frame
-    std::filesystem::path dumpFrame;  // where the first frame's draw list is written
-    bool help = false;
+    std::optional<double> quitAfter;               // seconds after the first frame
+    std::filesystem::path dumpFrame;               // where the first frame's draw list is written
+    CommandRequest request = CommandRequest::Run;  // --help, --version
 };
 
 /// The options of `args` (without the program name), or the reason they are wrong.

@@ -12,15 +12,10 @@
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     auto parsed = app::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (auto* why = std::get_if<std::string>(&parsed)) {
-        std::cerr << "doors: " << *why << '\n' << app::kDesktopUsage << '\n';
-        return 2;
-    }
+    if (auto* why = std::get_if<std::string>(&parsed))
+        return *app::answerCommandLine("doors", app::kDesktopUsage, *why);
     const app::DesktopOptions& o = std::get<app::DesktopOptions>(parsed);
-    if (o.help) {
-        std::cout << app::kDesktopUsage << '\n';
-        return 0;
-    }
+    if (auto exit = app::answerCommandLine("doors", app::kDesktopUsage, o.request)) return *exit;
     try {
         return o.screenshot.empty() ? app::runWindowed(o, start) : app::runScreenshot(o);
     } catch (const std::exception& e) {

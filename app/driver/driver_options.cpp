@@ -1,8 +1,13 @@
 #include "app/driver/driver_options.h"
 
 #include "app/driver/command_line.h"
+#include "app/host/install_layout.h"
 
 namespace app {
+
+const char* const kDriverUsage =
+    "usage: doors-driver [--content DIR] [--data DIR] [--lang en|vi] [--step SECONDS] "
+    "[--ads ready|none|fail] [FILE ...]";
 
 rt::LocalAdConfig DriverOptions::adConfig(const std::string& mode) {
     rt::LocalAdConfig c;
@@ -16,42 +21,37 @@ rt::LocalAdConfig DriverOptions::adConfig(const std::string& mode) {
 
 std::variant<DriverOptions, std::string> parseDriverOptions(const std::vector<std::string>& args) {
     DriverOptions o;
-    o.content = DOORS_SOURCE_DIR "/content";
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            o.files.emplace_back(arg);
-            continue;
-        }
-        std::string value;
-        if (size_t eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return arg + " needs a value";
-        }
-        if (arg == "--content") {
-            o.content = value;
-        } else if (arg == "--data") {
-            if (value.empty()) return "--data needs a folder";
-            o.data = value;
-        } else if (arg == "--lang") {
-            if (value != "en" && value != "vi") return "--lang takes en or vi";
-            o.language = value;
-        } else if (arg == "--step") {
-            auto s = parseNumber(value);
-            if (!s || *s <= 0) return "--step takes a number of seconds above 0";
-            o.step = static_cast<float>(*s);
-        } else if (arg == "--ads") {
-            if (value != "ready" && value != "none" && value != "fail")
-                return "--ads takes ready, none or fail";
-            o.ads = DriverOptions::adConfig(value);
-        } else {
-            return "unknown option " + arg;
-        }
-    }
+    o.content = defaultContentFolder();
+    const std::vector<CommandOption> options{
+        {"--content", true, storeIn(o.content)},
+        {"--data", true,
+         [&](const std::string& v) {
+             o.data = v;
+             return v.empty() ? std::string("--data needs a folder") : std::string();
+         }},
+        {"--lang", true, storeIn(o.language)},
+        {"--step", true,
+         [&](const std::string& v) {
+             auto s = parseNumber(v);
+             if (!s || *s <= 0) return std::string("--step takes a number of seconds above 0");
+             o.step = static_cast<float>(*s);
+             return std::string();
+         }},
+        {"--ads", true,
+         [&](const std::string& v) {
+             if (v != "ready" && v != "none" && v != "fail")
+                 return std::string("--ads takes ready, none or fail");
+             o.ads = DriverOptions::adConfig(v);
+             return std::string();
+         }},
+    };
+    auto read = readCommandLine(args, options, [&](const std::string& file) {
+        o.files.emplace_back(file);
+        return std::string();
+    });
+    if (auto* why = std::get_if<std::string>(&read)) return *why;
+    o.request = std::get<CommandRequest>(read);
+    if (auto refusal = refuseLanguage(o.language, supportedLanguages(o.content))) return *refusal;
     return o;
 }
 

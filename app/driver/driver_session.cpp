@@ -13,6 +13,7 @@
 #include "app/driver/node_path.h"
 #include "app/driver/sound_slots.h"
 #include "app/host/host.h"
+#include "game/play/back_key.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
@@ -65,6 +66,7 @@ const std::vector<DriverSession::Command>& DriverSession::commands() {
         {"hold", 2, 2, "hold NAME SECONDS", &DriverSession::hold},
         {"drag", 3, 4, "drag NAME X Y [SECONDS]", &DriverSession::drag},
         {"dragto", 2, 3, "dragto NAME TARGET [SECONDS]", &DriverSession::dragTo},
+        {"key", 1, 1, "key back", &DriverSession::key},
         {"wait", 1, 1, "wait SECONDS", &DriverSession::wait},
         {"frames", 1, 1, "frames N", &DriverSession::frames},
         {"pref", 1, 1, "pref KEY", &DriverSession::pref},
@@ -123,7 +125,10 @@ rt::Engine& DriverSession::engine() {
 }
 
 void DriverSession::frame() {
-    host_.step(step_);
+    if (frameRunner_)
+        frameRunner_(step_);
+    else
+        host_.step(step_);
 }
 
 void DriverSession::runFrames(long n) {
@@ -136,7 +141,8 @@ rt::Node* DriverSession::shownNode(const std::string& path) {
 }
 
 std::string DriverSession::pointerTargetError(rt::Vec2 at, const std::string& what) {
-    if (engine().buttonAt(at) || engine().draggableAt(at)) return {};
+    const rt::Engine::PointerTarget target = engine().pointerTargetAt(at);
+    if (target.button || target.draggable) return {};
     return error("nothing takes the pointer at " + what + pointText(at));
 }
 
@@ -223,6 +229,16 @@ std::string DriverSession::dragTo(const Words& w, std::string_view) {
     rt::Node* target = shownNode(w[2]);
     if (!target) return error("no active node named " + w[2]);
     return dragFrom(w, target->canvasPosition().xy(), 3);
+}
+
+std::string DriverSession::key(const Words& w, std::string_view) {
+    if (w[1] != "back") return error("usage: key back");
+    if (backKey_)
+        backKey_();
+    else
+        game::backKey(engine());
+    frame();
+    return kOk;
 }
 
 std::string DriverSession::wait(const Words& w, std::string_view) {

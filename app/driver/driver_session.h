@@ -14,6 +14,8 @@
 //   the last move exactly at the target; at least one move), then goes up in one more frame.
 //   They, and tap, answer an error when nothing under the point takes the pointer (no pressable
 //   button and no draggable object); a covering object takes it, as it would from a finger.
+// - `key back` answers ok whether or not the key found something to press (on the main menu it
+//   does nothing), as a real key press has no answer either.
 // - wait SECONDS runs ceil(SECONDS / step) frames; frames N runs N frames.
 // - `node` and `count` see only nodes on show; `node*` sees hidden ones too. On a path, every
 //   segment is matched (`press Keys/Answer 7` finds the key "Answer" reading 7 among the
@@ -23,6 +25,7 @@
 // - `sounds`: see app/driver/sound_slots.h. `links` and `ads` need the test services.
 // - A command that throws answers "error: " and the reason; the session goes on.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -43,6 +46,12 @@ class DriverSession {
   public:
     /// Drives `host`, which must have been started, with frames of `step` unscaled seconds.
     explicit DriverSession(Host& host, float step = 1.0f / 60);
+    /// Runs every frame of the session through `frame` (given the step) instead of a bare host
+    /// step: a frontend that draws passes its own frame, so its animations follow the script.
+    void runFramesWith(std::function<void(float dt)> frame) { frameRunner_ = std::move(frame); }
+    /// Presses the back key of `key back` through `press` instead of the game's own back key: a
+    /// frontend with more to it (the desktop's quit prompt) passes its own.
+    void pressBackWith(std::function<void()> press) { backKey_ = std::move(press); }
 
     /// The answer to one input line, or nothing for a blank line or a comment.
     std::optional<std::string> answer(std::string_view line);
@@ -68,6 +77,7 @@ class DriverSession {
     std::string hold(const Words&, std::string_view);
     std::string drag(const Words&, std::string_view);
     std::string dragTo(const Words&, std::string_view);
+    std::string key(const Words&, std::string_view);
     std::string wait(const Words&, std::string_view);
     std::string frames(const Words&, std::string_view);
     std::string pref(const Words&, std::string_view);
@@ -101,7 +111,9 @@ class DriverSession {
 
     Host& host_;
     float step_;
-    size_t soundsSeen_ = 0;  // how many mixer records `sounds` has looked at
+    std::function<void(float dt)> frameRunner_;  // empty: a host step
+    std::function<void()> backKey_;              // empty: the game's own back key
+    size_t soundsSeen_ = 0;                      // how many mixer records `sounds` has looked at
     bool failed_ = false;
     bool quit_ = false;
 };

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: doors-driver [--content DIR] [--data DIR] [--lang en|vi] [--step SECONDS] "
-    "[--ads ready|none|fail] [FILE ...]";
-
 int fail(const std::string& why) {
     std::cerr << "doors-driver: " << why << '\n';
     return 2;
@@ -26,8 +22,11 @@ int fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     auto parsed = app::parseDriverOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (auto* why = std::get_if<std::string>(&parsed)) return fail(*why + "\n" + kUsage);
+    if (auto* why = std::get_if<std::string>(&parsed))
+        return *app::answerCommandLine("doors-driver", app::kDriverUsage, *why);
     const app::DriverOptions& o = std::get<app::DriverOptions>(parsed);
+    if (auto exit = app::answerCommandLine("doors-driver", app::kDriverUsage, o.request))
+        return *exit;
 
     std::vector<std::ifstream> scripts;
     for (const auto& file : o.files) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/host/temp_folder.h"
+#include "game/menus/language_choice.h"
 #include "game/register_classes.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/content.h"
@@ -90,6 +91,8 @@ Host::~Host() {
 }
 
 bool Host::start(float dt) {
+    // Before the first scene, so its labels are placed in the player's language.
+    game::applyStoredLanguage(*parts_->engine);
     if (!parts_->engine->loadScene(parts_->firstScene)) return false;
     step(dt);
     return true;

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/back_control.h"
 #include "app/host/host.h"
 #include "app/web/page_queries.h"
+#include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/game_window.h"
@@ -138,7 +138,7 @@ int start(WebGame& g) {
                 host.step(dt);
             },
         .ads = host.services().houseAds(),
-        .back = [&host] { app::pressBack(host.engine()); },
+        .back = [&host] { game::backKey(host.engine()); },
     });
     rt::sdl::FrameLoop& loop = *g.loop;
     loop.onPresent = [&loop] {

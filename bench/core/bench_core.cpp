@@ -2,6 +2,9 @@
 //   BM_HeadlessFrame     one frame of 2,000 nodes, 200 per-frame behaviours, 100 running timed
 //                        sequences and 50 trigger areas (target: under 0.25 ms)
 //   BM_PlaceTemplate     placing a 300-node template with its wiring (target: under 1 ms)
+//   BM_StillMenuFrame    one frame of a still 300-node screen without trigger areas
+//   BM_StillRoomFrame    the same screen with six still trigger areas, as a room has
+//                        (target: at most 1.5 times the still menu's frame)
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +89,10 @@ struct World {
         std::ofstream(dir / "scenes" / "Big.json")
             << json{{"nodes", {tree(2000, 200, 100, 50)}}}.dump();
         std::ofstream(dir / "Room.json") << json{{"root", tree(300, 30, 0, 10)}}.dump();
+        std::ofstream(dir / "scenes" / "StillMenu.json")
+            << json{{"nodes", {tree(300, 0, 0, 0)}}}.dump();
+        std::ofstream(dir / "scenes" / "StillRoom.json")
+            << json{{"nodes", {tree(300, 0, 0, 6)}}}.dump();
         std::ofstream(dir / "scenes" / "Empty.json")
             << json{{"nodes", {{{"name", "Canvas"}, {"id", "canvas"}}}}}.dump();
         registry.add<Spinner>("Spinner");
@@ -100,13 +107,27 @@ struct World {
     }
 };
 
-void BM_HeadlessFrame(benchmark::State& state) {
+void sceneFrames(benchmark::State& state, const char* scene) {
     World w;
-    w.engine->loadScene("Big");
+    w.engine->loadScene(scene);
     w.engine->step(1.0f / 60);
     for (auto _ : state) w.engine->step(1.0f / 60);
 }
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    sceneFrames(state, "Big");
+}
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StillMenuFrame(benchmark::State& state) {
+    sceneFrames(state, "StillMenu");
+}
+BENCHMARK(BM_StillMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StillRoomFrame(benchmark::State& state) {
+    sceneFrames(state, "StillRoom");
+}
+BENCHMARK(BM_StillRoomFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaceTemplate(benchmark::State& state) {
     World w;

@@ -147,7 +147,7 @@ Screen makeScreen(bool animated) {
     std::ostringstream scene, layout;
     scene << "{\"nodes\": [{\"name\": \"Canvas\", \"size\": [1080, 1920], \"children\": [\n";
     layout << "sprites " << (kContent / "sprites").string() << "\nfont "
-           << "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nwindow 540 960\n";
+           << (kContent / "fonts" / "DejaVuSans.ttf").string() << "\nwindow 540 960\n";
     const float scale = 0.5f;  // 540 x 960 window
     int index = 0;
     // The animator state of item `index` and the same motion for the bare program.

@@ -9,7 +9,6 @@
 #include "game/progress/level_handler.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
-#include "platform/services/services.h"
 #include "platform/store/pref_store.h"
 
 namespace game {
@@ -46,17 +45,16 @@ PlayerRecord readPlayerRecord(const rt::PrefStore& prefs) {
 
 void Ending::describe(rt::ClassBuilder<Ending>& c) {
     c.field("labels", &Ending::labels)
-        .field("english", &Ending::english)
-        .field("vietnamese", &Ending::vietnamese)
+        .field("keys", &Ending::keys)
         .field("leftLeaf", &Ending::leftLeaf)
         .field("rightLeaf", &Ending::rightLeaf)
         .field("reveal", &Ending::reveal)
         .field("openSeconds", &Ending::openSeconds)
         .field("revealGap", &Ending::revealGap)
         .check([](const Ending& e, const std::function<void(std::string)>& report) {
-            if (e.english.size() != e.labels.size() || e.vietnamese.size() != e.labels.size())
-                report("english and vietnamese need one text for each of the " +
-                       std::to_string(e.labels.size()) + " labels");
+            if (e.keys.size() != e.labels.size())
+                report("keys needs a text key for each of the " + std::to_string(e.labels.size()) +
+                       " labels");
             if (!e.leftLeaf || !e.leftLeaf->image || !e.rightLeaf || !e.rightLeaf->image)
                 report("leftLeaf and rightLeaf must be wired to pictures");
             if (e.reveal.empty()) report("reveal needs at least the way on");
@@ -72,7 +70,7 @@ rt::Node* Ending::showOver(rt::Engine& engine, rt::Node* cover) {
 }
 
 void Ending::awake() {
-    writeTexts();
+    writeRecord();
     for (auto& node : reveal)
         if (node) node->setActive(false);
     setFill(leftLeaf, 1);
@@ -80,13 +78,15 @@ void Ending::awake() {
     startSequence(unfold());
 }
 
-void Ending::writeTexts() {
-    const bool inVietnamese = engine().services().locale().language() == "vi";
-    const std::vector<std::string>& texts = inVietnamese ? vietnamese : english;
+void Ending::onLanguageChanged() {
+    writeRecord();
+}
+
+void Ending::writeRecord() {
     const PlayerRecord record = readPlayerRecord(engine().prefs());
-    for (size_t i = 0; i < labels.size() && i < texts.size(); ++i) {
+    for (size_t i = 0; i < labels.size() && i < keys.size(); ++i) {
         if (!labels[i]) continue;
-        std::string text = texts[i];
+        std::string text = engine().text(keys[i]);
         replaceAll(text, "{doors}", record.doorsOpened);
         replaceAll(text, "{hints}", record.hintsUsed);
         replaceAll(text, "{skips}", record.roomsSkipped);

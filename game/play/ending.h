@@ -3,11 +3,12 @@
 // (template "Ending/Ending"), so it is what the player sees first, whole and undimmed, and its
 // own control leads on to the main menu; the win panel's controls stay under it as they are.
 //
-// When it comes alive it writes its texts in the device language, with the player's record
-// taken from the store: "{doors}" (rooms passed without a skip), "{hints}" (rooms whose hint
-// pages a stored hint opened) and "{skips}" (rooms skipped). Then the two leaves of the way
-// out open onto the light over `openSeconds`, and the `reveal` nodes appear one after another,
-// `revealGap` seconds apart (the last is the way on).
+// Its fixed texts name their keys in the template (texts "ending.*"). The lines of the player's
+// record are written here, from the texts `keys` in the player's language with the record taken
+// from the store: "{doors}" (rooms passed without a skip), "{hints}" (rooms whose hint pages a
+// stored hint opened) and "{skips}" (rooms skipped); again when the language changes. When it
+// comes alive the two leaves of the way out open onto the light over `openSeconds`, and the
+// `reveal` nodes appear one after another, `revealGap` seconds apart (the last is the way on).
 
 #include <string>
 #include <vector>
@@ -39,10 +40,9 @@ class Ending : public rt::Behaviour {
   public:
     static constexpr const char* kTemplate = "Ending/Ending";
 
-    /// Every text the ending writes, with its English and Vietnamese text at the same index.
+    /// The lines of the record, and the text key of each at the same index.
     std::vector<rt::PartRef<rt::TextLabel>> labels;
-    std::vector<std::string> english;
-    std::vector<std::string> vietnamese;
+    std::vector<std::string> keys;
     /// The two leaves of the way out: pictures drawn from their hinges, shrunk to nothing.
     rt::Ref<rt::Node> leftLeaf;
     rt::Ref<rt::Node> rightLeaf;
@@ -56,12 +56,13 @@ class Ending : public rt::Behaviour {
 
     void awake() override;
     void update(float dt) override;
+    void onLanguageChanged() override;
 
     static void describe(rt::ClassBuilder<Ending>& c);
 
   private:
     rt::TimedSequence unfold();
-    void writeTexts();
+    void writeRecord();
 
     float opened = 0;  // 0 closed … 1 open
     bool opening = false;

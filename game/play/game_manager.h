@@ -158,7 +158,8 @@ class GameManager : public rt::Behaviour {
     // and loads the next scene 0.2 seconds later. The first such press sets `leaving`; until the
     // scene changes, every later press that would move progress or leave again (the four
     // navigation controls, spending a stored hint or skip, asking for a video) only plays the
-    // press sound, so two quick "next" presses advance one room.
+    // press sound, so two quick "next" presses advance one room. A player's double tap is no
+    // mistake, so it writes no log line.
   public:
     /// The play scene's own panel controls, by the pressed control's name: pause, switches and
     /// the stored hint and skip while the room is played; only the rating prompt once it is won.
@@ -180,13 +181,14 @@ class GameManager : public rt::Behaviour {
     /// Waits 0.2 seconds of scaled time, then loads `scene` in place of the play scene.
     rt::TimedSequence showScene(std::string scene);
 
+    /// True once a way out of the room has begun: the loading cover is up and the next scene
+    /// loads shortly. The pause control and the back key do nothing then.
+    bool sceneChanging() const { return leaving; }
+
     static void describeNavigation(rt::ClassBuilder<GameManager>& c);
 
   private:
     bool leaving = false;  // a scene change has begun; see above
-
-    /// True (after a log line) when a scene change has begun and `what` must not act.
-    bool refusedWhileLeaving(const std::string& what) const;
     void leaveFor(const std::string& scene, bool advance);
     void requestFullAds();
     void applyAdvanceRule();

@@ -92,8 +92,11 @@ void GameManager::store(const std::string& key, int value) {
             " could not be written to the store; it holds only until the game ends");
 }
 
+// The failure steps stand down when the room is won during their wait (the player fixed the
+// code in time): a won room shows no "wrong" notice and keeps its typed answer.
 rt::TimedSequence GameManager::showfail() {
     co_await rt::seconds(0.5);
+    if (gameOver) co_return;
     MapLevel* room = MapLevel::instance.get();
     rt::Node* notice = room ? room->panelAnswer1.get() : nullptr;
     if (!notice) co_return;
@@ -104,7 +107,7 @@ rt::TimedSequence GameManager::showfail() {
 rt::TimedSequence GameManager::failGame(float time) {
     co_await rt::seconds(time);
     MapLevel* room = MapLevel::instance.get();
-    if (!room) co_return;
+    if (!room || gameOver) co_return;
     if (room->panelAnswer1) room->panelAnswer1->setActive(false);
     for (auto& slot : room->level9) {
         if (slot && slot->label) slot->label->text.clear();

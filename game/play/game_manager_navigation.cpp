@@ -110,7 +110,7 @@ void GameManager::offerVideo(int reward, rt::Ref<rt::Node>& offer) {
         show(offer, false);
         return;
     }
-    if (name != "Show" || refusedWhileLeaving("a video offer")) return;
+    if (name != "Show" || leaving) return;
     AdsManager* ads = AdsManager::Instance();
     if (!ads) {
         log("no advertising controller: no video can be offered");
@@ -123,7 +123,7 @@ void GameManager::offerVideo(int reward, rt::Ref<rt::Node>& offer) {
 // ---------------------------------------------------------------- stored hint and skip
 
 void GameManager::spendHint() {
-    if (refusedWhileLeaving("spending a hint")) return;
+    if (leaving) return;
     MapLevel* room = MapLevel::instance.get();
     if (!room) {
         log("no room on show: no hint spent");
@@ -149,7 +149,7 @@ void GameManager::spendHint() {
 }
 
 void GameManager::spendSkip() {
-    if (refusedWhileLeaving("spending a skip")) return;
+    if (leaving) return;
     MapLevel* room = MapLevel::instance.get();
     if (!room) {
         log("no room on show: no skip spent");
@@ -253,7 +253,6 @@ void GameManager::home() {
 void GameManager::leaveFor(const std::string& scene, bool advance) {
     if (leaving) {
         SoundManager::play(engine(), 0);
-        refusedWhileLeaving("leaving for \"" + scene + "\"");
         return;
     }
     leaving = true;
@@ -271,12 +270,6 @@ rt::TimedSequence GameManager::showScene(std::string scene) {
     // The engine has logged why; the player stays in the room and may try again.
     leaving = false;
     show(panelLoading, false);
-}
-
-bool GameManager::refusedWhileLeaving(const std::string& what) const {
-    if (!leaving) return false;
-    log(what + " ignored: the scene is already changing");
-    return true;
 }
 
 void GameManager::requestFullAds() {

@@ -20,6 +20,13 @@ class Contants {
     static inline const std::string skip = "Skips";             // skips the player holds
     static inline const std::string hint = "Hints";             // hints the player holds
     static inline const std::string listInt = "Int";            // prefix: room N − 1 was skipped
+    /// The player's language: 0 (or nothing stored) follows the device; k ≥ 1 is entry k − 1 of
+    /// the content's language list.
+    static inline const std::string language = "Language";
+    /// Prefix: 1 once room N − 1 has been entered (its clue card opens on the first visit).
+    static inline const std::string clueSeen = "ClueSeen";
+    /// 1 when the player last folded the clue card away, 0 when they opened it.
+    static inline const std::string clueFolded = "ClueFolded";
 };
 
 }  // namespace game

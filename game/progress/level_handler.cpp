@@ -1,11 +1,11 @@
 #include "game/progress/level_handler.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "game/progress/override_file.h"
 #include "game/progress/text_decoding.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_limits.h"
 #include "platform/services/services.h"
 
 namespace game {
@@ -23,11 +23,25 @@ std::string builtInPath(int room) {
     return "Level/lv1_" + std::to_string(room);
 }
 
-/// The JSON object in `text`, or nothing when the text is not one.
-std::optional<nlohmann::json> parseObject(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_object()) return std::nullopt;
-    return doc;
+// Records are flat objects; anything nested deeper is not a record, and refusing it before
+// parsing keeps the recursive walks over the document (copying it, printing a value) shallow.
+constexpr int kRecordDepthLimit = 64;
+
+/// The JSON object in `text`, or nothing with `why` saying what is wrong with it.
+std::optional<nlohmann::json> parseObject(const std::string& text, std::string& why) {
+    if (rt::jsonNestingDepth(text) > kRecordDepthLimit) {
+        why = "is nested deeper than " + std::to_string(kRecordDepthLimit) + " levels";
+        return std::nullopt;
+    }
+    try {
+        auto doc = nlohmann::json::parse(text);
+        if (doc.is_object()) return doc;
+    } catch (const nlohmann::json::exception& e) {
+        why = std::string("does not hold a JSON object (") + e.what() + ")";
+        return std::nullopt;
+    }
+    why = "does not hold a JSON object";
+    return std::nullopt;
 }
 
 /// The lines of `text` (ended by "\n", "\r\n" or "\r") joined with their line breaks removed.
@@ -62,13 +76,15 @@ void LevelHandler::onDestroy() {
 }
 
 std::optional<std::string> LevelHandler::readTextFile(const std::string& file_path) const {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file_path, ec)) return std::nullopt;
-    std::ifstream in(file_path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return joinLines(decodeToUtf8(bytes));
+    std::string why;
+    return readTextFile(file_path, why);
+}
+
+std::optional<std::string> LevelHandler::readTextFile(const std::string& file_path,
+                                                      std::string& why) const {
+    auto bytes = readOverrideBytes(file_path, why);
+    if (!bytes) return std::nullopt;
+    return joinLines(decodeToUtf8(*bytes));
 }
 
 const nlohmann::json& LevelHandler::record(int level) {
@@ -83,7 +99,10 @@ void LevelHandler::loadCatalogue() {
     for (int room = 1; room <= kRoomCount; ++room) {
         const std::string path = overridePath(engine().dataFolder(), room);
         std::error_code ec;
-        if (std::filesystem::exists(path, ec) && takeOverride(room, path)) continue;
+        // symlink_status: a dangling link is there too, and is refused with a log line.
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+            takeOverride(room, path))
+            continue;
         takeBuiltIn(room);
     }
     currentLevelList = section1LevelList;
@@ -94,15 +113,12 @@ void LevelHandler::loadCatalogue() {
 }
 
 bool LevelHandler::takeOverride(int room, const std::string& path) {
-    auto text = readTextFile(path);
-    if (!text) {
-        log("LevelHandler: override file " + path + " cannot be read; room " +
-            std::to_string(room) + " uses its built-in record");
-        return false;
-    }
-    if (!parseObject(*text)) {
-        log("LevelHandler: override file " + path + " does not hold a JSON object; room " +
-            std::to_string(room) + " uses its built-in record");
+    std::string why;
+    auto text = readTextFile(path, why);
+    if (text) parseObject(*text, why);
+    if (!why.empty()) {
+        log("LevelHandler: override file " + path + " " + why + "; room " + std::to_string(room) +
+            " uses its built-in record");
         return false;
     }
     mytxtDataText = *text;
@@ -122,14 +138,15 @@ void LevelHandler::takeBuiltIn(int room) {
 
 nlohmann::json LevelHandler::parseEntry(int index) const {
     const auto i = static_cast<size_t>(index);
+    std::string why;
     if (currentLevelList[i]) {
-        if (auto doc = parseObject(*currentLevelList[i])) return *doc;
-        log("LevelHandler: " + builtInPath(index + 1) + " does not hold a JSON object; room " +
+        if (auto doc = parseObject(*currentLevelList[i], why)) return *doc;
+        log("LevelHandler: " + builtInPath(index + 1) + " " + why + "; room " +
             std::to_string(index + 1) + " gets an empty record");
         return nlohmann::json::object();
     }
     if (currentLevelListText[i].empty()) return nlohmann::json::object();
-    return parseObject(currentLevelListText[i]).value_or(nlohmann::json::object());
+    return parseObject(currentLevelListText[i], why).value_or(nlohmann::json::object());
 }
 
 void LevelHandler::log(const std::string& line) const {

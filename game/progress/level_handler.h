@@ -9,6 +9,7 @@
 // Broken data never stops the loading: an override file that cannot be read or does not hold a
 // JSON object is passed over for the room's built-in record, and a room left with no usable
 // record gets an empty one (every count reads 0). Each case leaves a log line naming the file.
+// Only regular files of at most 64 KiB nested at most 64 deep are taken as overrides.
 
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class LevelHandler : public rt::Behaviour {
     /// The whole file as one text, decoded from UTF-8 (or what its byte-order mark names), its
     /// lines joined end to end with the line breaks removed. Nothing when it cannot be read.
     std::optional<std::string> readTextFile(const std::string& file_path) const;
+    /// The same, with `why` saying what was refused: only a regular file of at most 64 KiB is
+    /// read (see override_file.h).
+    std::optional<std::string> readTextFile(const std::string& file_path, std::string& why) const;
 
     /// The record of room index `level` (N − 1); an empty object outside 0 … 41 or before the
     /// catalogue is loaded.

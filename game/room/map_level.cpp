@@ -103,7 +103,20 @@ void MapLevel::awake() {
     if (txtLevel) txtLevel->text = "Room " + std::to_string(room);
     numberShowHints = prefs.getInt("listHint" + std::to_string(room - 1), 0);
 
-    const bool vietnamese = engine().services().locale().language() == "vi";
+    showTexts(room);
+
+    if (gameManager && gameManager->spriteHints && gameManager->spriteHints->image)
+        gameManager->spriteHints->image->sprite = imageHints;
+    if (door && door->animator) door->animator->setInteger("int", 0);
+
+    maplv10();
+    showlv12();
+}
+
+// The room's own texts come in two lists, English and Vietnamese; any other language shows the
+// English ones.
+void MapLevel::showTexts(int room) {
+    const bool vietnamese = engine().language() == "vi";
     if (txtClueHints) txtClueHints->text = vietnamese ? languageVn : languageEl;
     const std::vector<std::string>& helpTexts = vietnamese ? VN : ENG;
     for (size_t i = 0; i < txtHelp.size(); ++i) {
@@ -116,13 +129,10 @@ void MapLevel::awake() {
         }
         txtHelp[i]->text = helpTexts[i];
     }
+}
 
-    if (gameManager && gameManager->spriteHints && gameManager->spriteHints->image)
-        gameManager->spriteHints->image->sprite = imageHints;
-    if (door && door->animator) door->animator->setInteger("int", 0);
-
-    maplv10();
-    showlv12();
+void MapLevel::onLanguageChanged() {
+    showTexts(currentRoom(engine().prefs()));
 }
 
 void MapLevel::btn() {
@@ -130,7 +140,12 @@ void MapLevel::btn() {
     if (gameManager && !gameManager->gameOver) gameManager->isPanelAnswer = 1;
 }
 
+bool MapLevel::won() const {
+    return gameManager && gameManager->gameOver;
+}
+
 void MapLevel::animatorDoor() {
+    if (won()) return;  // the door stands open for good
     start = false;
     SoundManager::play(engine(), 1);
     if (door && door->animator) door->animator->setInteger("int", 1);
@@ -144,6 +159,10 @@ rt::TimedSequence MapLevel::closeAnimatorDoor() {
 
 void MapLevel::back() {
     SoundManager::play(engine(), 0);
+    // Once the room is won the win panel is on its way and the pause panel's resume would serve
+    // nothing (a won room's panel controls serve only the rating prompt), so there is no pause;
+    // nor while the room is being left, behind the loading cover.
+    if (!gameManager || won() || gameManager->sceneChanging()) return;
     engine().timeScale = 0;
     if (gameManager && gameManager->panelPause) gameManager->panelPause->setActive(true);
 }

@@ -3,10 +3,10 @@
 //
 // It comes alive after the play scene's set-up has placed the template (so the answer model of
 // GameManager is complete by then), shows the room title and the hint / skip counters, picks
-// the clue and help texts by device language, hands the hint picture to the play scene and
-// resets the door; its last set-up steps belong to the room mechanics (the keypad first).
-// Once per frame it runs the room's effects: the "ani8" flight, the `lip` sweep and room 4's
-// hold timer.
+// the clue and help texts by the language on show (again when the player switches), hands the hint
+// picture to the play scene and resets the door; its last set-up steps belong to the room mechanics
+// (the keypad first). Once per frame it runs the room's effects: the "ani8" flight, the `lip` sweep
+// and room 4's hold timer.
 //
 // The play scene, the room objects and the room mechanics reach it through `instance` and read
 // and write its public fields directly. One source file per concern: map_level.cpp (set-up,
@@ -85,12 +85,15 @@ class MapLevel : public rt::Behaviour {
     void awake() override;
     /// The per-frame room effects.
     void update(float dt) override;
+    /// Shows the clue and help texts of the language the player switched to.
+    void onLanguageChanged() override;
 
     /// Asks the play scene to open the answer panel, unless the room is won.
     void btn();
-    /// Rattles the door: "int" 1, back to 0 half a second later.
+    /// Rattles the door: "int" 1, back to 0 half a second later; nothing once the room is won.
     void animatorDoor();
-    /// Pauses the game (time scale 0) and shows the play scene's pause panel.
+    /// Pauses the game (time scale 0) and shows the play scene's pause panel; only the press
+    /// sound once the room is won or while the scene is changing.
     void back();
     rt::TimedSequence closeAnimatorDoor();
 
@@ -156,6 +159,10 @@ class MapLevel : public rt::Behaviour {
     static void describe(rt::ClassBuilder<MapLevel>& c);
 
   private:
+    /// True once the play scene reports the room won.
+    bool won() const;
+    /// The clue and help texts of the current language into their labels.
+    void showTexts(int room);
     /// Adds the seven typed digits as a row of the guess history, then checks them.
     void submitGuess();
 

@@ -59,15 +59,21 @@ void MapLevel::maplv10() {
 void MapLevel::btnLv10() {
     SoundManager::play(engine(), 0);
     rt::Node* key = engine().pressedLast();
-    if (!key) return;
+    // Once the room is won the keypad types and checks nothing: the answer stands as typed, and
+    // the win is not played (and counted) again.
+    if (!key || won()) return;
     const std::string& name = key->name;
     const int slots = static_cast<int>(level9.size());
 
     if (name == "Answer" || name == "Answer1") {
         if (number >= slots) return;
-        if (level9[static_cast<size_t>(number)]) {
+        // Keys type only into a slot on show: a room may keep its slots hidden until the player
+        // has earned them (room 38's screen lights up with the battery).
+        rt::Node* target = level9[static_cast<size_t>(number)].get();
+        if (target && !target->activeInHierarchy()) return;
+        if (target) {
             rt::TextLabel* caption = labelOf(key->child(0));
-            setText(*level9[static_cast<size_t>(number)], caption ? caption->text : "");
+            setText(*target, caption ? caption->text : "");
         }
         ++number;
         for (int i = 0; i < slots; ++i) {

@@ -2,6 +2,7 @@
 // per try (`listGameobj` holds the cards of the try on show); two cards whose symbols (the label
 // on child 0) have the same text and the same colour vanish, each leaving a copy of `effect`;
 // two that differ turn face down again. Until a try is over, presses on other cards are refused.
+// Each vanishing card leaves its effect 35 units right of and above where it stood on screen.
 // When the sixth pair has vanished, the four cards at `level9` entries 4, 5, 7 and 14 (which
 // pair with nothing) turn up by themselves, lock and line up in a column at x = −70, and `lip`
 // is shown. The mechanism only reveals; how the room is then solved is up to the room.
@@ -82,7 +83,9 @@ void MapLevel::mapLevel26() {
     SoundManager::play(engine(), 0);
     rt::Node* card = engine().pressedLast();
     if (!card || !gameManager || gameManager->gameOver) return;
-    if (card->name != "btn" || listGameobj.size() >= 2) return;
+    // Once the sixth pair is found the four cards left over turn up by themselves: a tap then
+    // must not start a try that would turn them face down again.
+    if (card->name != "btn" || listGameobj.size() >= 2 || number >= kPairsToFind) return;
     setPressable(*card, false);
     startSequence(showLv26On(card));
 }
@@ -107,8 +110,10 @@ rt::TimedSequence MapLevel::showLv26On(rt::Ref<rt::Node> job) {
     for (rt::Node* card : {first, job.get()}) {
         rt::Node* canvas = gameManager ? gameManager->canvas.get() : nullptr;
         rt::Node* copy = effect ? engine().instantiate(*effect, canvas) : nullptr;
+        // The card's own position is local to its group; the copy goes under the canvas, so it
+        // is placed by where the card is on screen.
         if (copy)
-            copy->localPosition = card->localPosition + kEffectOffset;
+            copy->setCanvasPosition(card->canvasPosition() + kEffectOffset);
         else
             logRoomMistake(engine(), kHandler, card->name, "has no effect to leave behind");
         engine().destroy(*card);

@@ -13,6 +13,9 @@
 //   onTriggerEnter / onTriggerLeave(other)
 //                  after the physics step, when another trigger area starts or stops touching
 //                  this node's area.
+//   onLanguageChanged()
+//                  after the player switched language, once labels that name a text key show
+//                  the new language; a behaviour that writes texts itself writes them again.
 //   onDestroy()    when the node is removed (at once or at the end of the frame), or when the
 //                  scene it lives in is replaced. Its sequences stop with it.
 // Subclasses override these hooks and add no virtual functions of their own.
@@ -48,6 +51,7 @@ class Behaviour : public Observable {
     virtual void onPointerUp() {}
     virtual void onTriggerEnter(Node& /*other*/) {}
     virtual void onTriggerLeave(Node& /*other*/) {}
+    virtual void onLanguageChanged() {}
     virtual void onDestroy() {}
 
     /// The registered class name ("GameManager"), set when the behaviour is made by the registry.

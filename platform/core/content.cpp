@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_limits.h"
 #include "platform/core/registry.h"
 
 namespace rt {
@@ -21,6 +22,10 @@ std::string ContentError::text() const {
 }
 
 namespace {
+
+// Each placed template adds at most kContentDepthLimit / 2 node levels; this bounds the depth of
+// any tree built from content, so walks that recurse over it stay shallow.
+constexpr std::size_t kTemplateNestingLimit = 8;
 
 std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -197,7 +202,8 @@ class PrototypeLoader : public WireContext {
 
     void readImage(const json& j, ImageView& im, const std::string& w) {
         eachKey(j, w, "image",
-                {"sprite", "color", "fill", "fillMethod", "fillFromEnd", "corner", "raycast"},
+                {"sprite", "color", "fill", "fillMethod", "fillFromEnd", "corner", "raycast",
+                 "preserveAspect"},
                 [&](const std::string& k, const json& v) {
                     if (k == "sprite" && typeOk(v, v.is_string(), w, k, "a picture name"))
                         im.sprite.name = v.get<std::string>();
@@ -210,6 +216,8 @@ class PrototypeLoader : public WireContext {
                         im.raycast = v.get<bool>();
                     if (k == "fillFromEnd" && typeOk(v, v.is_boolean(), w, k, "true or false"))
                         im.fillFromEnd = v.get<bool>();
+                    if (k == "preserveAspect" && typeOk(v, v.is_boolean(), w, k, "true or false"))
+                        im.preserveAspect = v.get<bool>();
                     if (k == "fillMethod") {
                         static const std::map<std::string, FillMethod> m{
                             {"none", FillMethod::None},
@@ -224,10 +232,12 @@ class PrototypeLoader : public WireContext {
     }
 
     void readText(const json& j, TextLabel& t, const std::string& w) {
-        eachKey(j, w, "text", {"text", "fontSize", "color", "align", "bold"},
+        eachKey(j, w, "text", {"text", "key", "fontSize", "color", "align", "bold"},
                 [&](const std::string& k, const json& v) {
                     if (k == "text" && typeOk(v, v.is_string(), w, k, "a text"))
                         t.text = v.get<std::string>();
+                    if (k == "key" && typeOk(v, v.is_string(), w, k, "a text key"))
+                        t.key = v.get<std::string>();
                     if (k == "fontSize" && typeOk(v, v.is_number(), w, k, "a number"))
                         t.fontSize = v.get<float>();
                     if (k == "color") readColor(v, t.color, w);
@@ -242,6 +252,23 @@ class PrototypeLoader : public WireContext {
                                                      : TextAlign::Center;
                     }
                 });
+    }
+
+    /// "label": "literal" or {"key": K} on a placed template: sets the text (or its key) of the
+    /// node's label, or of its child 0's when the node has none.
+    void readLabelOverride(const json& v, Node& node, const std::string& w) {
+        const bool keyed =
+            v.is_object() && v.size() == 1 && v.contains("key") && v["key"].is_string();
+        if (!typeOk(v, v.is_string() || keyed, w, "label", "a text or {\"key\": KEY}")) return;
+        TextLabel* t = node.label ? &*node.label : nullptr;
+        if (!t && node.child(0) && node.child(0)->label) t = &*node.child(0)->label;
+        if (!t) return error(w, "\"label\" needs a text label on the node or its child 0");
+        if (keyed) {
+            t->key = v["key"].get<std::string>();
+        } else {
+            t->text = v.get<std::string>();
+            t->key.clear();
+        }
     }
 
     void readButton(const json& j, ButtonControl& b, Node& node, const std::string& w) {
@@ -487,9 +514,10 @@ class PrototypeLoader : public WireContext {
                 }
                 Behaviour* bp = &b;
                 json value = fval;
-                pending_.push_back([this, bp, f, value, cls, name = fname, w] {
+                std::string field = fname;  // a structured binding cannot be captured (clang 14)
+                pending_.push_back([this, bp, f, value, cls, field, w] {
                     std::string err = f->wire(*bp, value, *this);
-                    if (!err.empty()) error(w, cls + "." + name + ": " + err);
+                    if (!err.empty()) error(w, cls + "." + field + ": " + err);
                 });
             }
         }
@@ -561,14 +589,7 @@ class PrototypeLoader : public WireContext {
             if (k == "sprite" && typeOk(v, v.is_string(), w, k, "a picture name"))
                 raw->image.emplace(raw->image.value_or(ImageView{})).sprite.name =
                     v.get<std::string>();
-            if (k == "label" && typeOk(v, v.is_string(), w, k, "a text")) {
-                TextLabel* t = raw->label ? &*raw->label : nullptr;
-                if (!t && raw->child(0) && raw->child(0)->label) t = &*raw->child(0)->label;
-                if (t)
-                    t->text = v.get<std::string>();
-                else
-                    error(w, "\"label\" needs a text label on the node or its child 0");
-            }
+            if (k == "label") readLabelOverride(v, *raw, w);
             if (k == "button") {
                 raw->button.emplace(raw->button.value_or(ButtonControl{}));
                 readButton(v, *raw->button, *raw, w);
@@ -601,7 +622,7 @@ class PrototypeLoader : public WireContext {
 };
 
 ContentStore::ContentStore(std::filesystem::path root, const Registry& registry, LogFn log)
-    : root_(std::move(root)), registry_(registry), log_(std::move(log)) {}
+    : root_(std::move(root)), registry_(registry), log_(std::move(log)), texts_(root_) {}
 
 ContentStore::~ContentStore() = default;
 
@@ -638,14 +659,29 @@ const Prototype* ContentStore::load(const std::string& key, const std::filesyste
         cache_[key] = nullptr;
         return nullptr;
     }
+    if (loading_.size() >= kTemplateNestingLimit) {
+        report({file, "",
+                "templates placed inside each other more than " +
+                    std::to_string(kTemplateNestingLimit) + " deep"});
+        return nullptr;
+    }
     json doc;
+    if (const int depth = jsonNestingDepth(*text); depth > kContentDepthLimit) {
+        report({file, "",
+                "nested " + std::to_string(depth) + " levels deep, more than the " +
+                    std::to_string(kContentDepthLimit) + " allowed; not loaded"});
+        cache_[key] = nullptr;
+        return nullptr;
+    }
     try {
         doc = json::parse(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond the double range
         report({file, "", std::string("malformed JSON: ") + e.what()});
         cache_[key] = nullptr;
         return nullptr;
     }
+    for (const std::string& where : zeroNumbersBeyondFloat(doc))
+        report({file, "", "the number at " + where + " is too large for a float; read as 0"});
     loading_.push_back(key);
     PrototypeLoader loader(*this, file);
     auto proto = loader.load(doc, isScene);

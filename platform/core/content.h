@@ -6,7 +6,8 @@
 //
 // Node JSON: name, id (a local id that references "#id" point at), tag, active, pos, scale,
 // rotation, size, stretch, sizeDelta, image, text, button, animator, audio, body, trigger,
-// pages, behaviours [{class, fields}], children; or {"template": "Path", ...overrides} to place
+// pages, behaviours [{class, fields}], children; a label's text by key: "text": {"key": K}
+// (texts.h); or {"template": "Path", ...overrides} to place
 // a copy of another template. References: "#id", a path from a root ("Canvas/Panel/#2"), or
 // "@Path" for a template itself (a field holding a template to copy).
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/node.h"
+#include "platform/core/texts.h"
 
 namespace rt {
 
@@ -54,6 +56,8 @@ class ContentStore {
     /// Every problem found so far, in the order found.
     const std::vector<ContentError>& errors() const { return errors_; }
     const Registry& registry() const { return registry_; }
+    /// The texts of every language (texts/<code>/*.json).
+    TextTables& texts() { return texts_; }
 
   private:
     friend class PrototypeLoader;
@@ -66,6 +70,7 @@ class ContentStore {
     std::map<std::string, std::unique_ptr<Prototype>> cache_;  // null entry: failed to load
     std::vector<std::string> loading_;                         // guards template cycles
     std::vector<ContentError> errors_;
+    TextTables texts_;
 };
 
 /// Copies a subtree: parts, behaviours (through the registry) and references inside the copy

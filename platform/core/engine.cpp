@@ -6,6 +6,7 @@
 
 #include "platform/core/audio_out.h"
 #include "platform/core/physics_stepper.h"
+#include "platform/services/services.h"
 
 namespace rt {
 
@@ -17,11 +18,14 @@ constexpr float kSwipeTurn = 0.15f;
 // How fast a paged view eases to its page: the share of the distance covered per second.
 constexpr float kPageEaseRate = 14.0f;
 
+// A node of no width or height (a panel collapsed to scale 0) covers no point, not even its
+// own centre.
 bool contains(const Node& n, Vec2 p) {
     Vec3 c = n.canvasPosition();
     Vec2 s = n.worldScale();
     Vec2 r = n.rectSize();
     float hw = std::abs(r.x * s.x) / 2, hh = std::abs(r.y * s.y) / 2;
+    if (hw <= 0 || hh <= 0) return false;
     return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 
@@ -31,7 +35,12 @@ bool triggerContains(const Node& n, Vec2 p) {
     const TriggerArea& t = *n.trigger;
     float cx = c.x + t.offset.x * s.x, cy = c.y + t.offset.y * s.y;
     float hw = std::abs(t.size.x * s.x) / 2, hh = std::abs(t.size.y * s.y) / 2;
+    if (hw <= 0 || hh <= 0) return false;
     return p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh;
+}
+
+bool takesDrags(const Node& n) {
+    return n.trigger && n.trigger->enabled && !n.behaviours().empty();
 }
 
 // Calls `fn` on each live behaviour the node had when the event began. Index loop: a hook may
@@ -72,6 +81,40 @@ void Engine::log(const std::string& line) const {
     if (log_) log_(line);
 }
 
+// ---------------------------------------------------------------- language
+
+const std::string& Engine::language() const {
+    static const std::string fallback = "en";
+    if (!language_.empty()) return language_;
+    return services_ ? services_->locale().language() : fallback;
+}
+
+void Engine::setLanguage(const std::string& code) {
+    language_ = code;
+    for (Node* root : roots()) applyTexts(*root);
+    // Collected first: a hook may place or remove nodes.
+    std::vector<Ref<Behaviour>> live;
+    forEachNode(false, [&](Node& n) {
+        for (auto& b : n.behaviours())
+            if (b->alive()) live.emplace_back(b.get());
+        return true;
+    });
+    for (auto& b : live)
+        if (b) b->onLanguageChanged();
+}
+
+std::string Engine::text(const std::string& key) const {
+    if (const std::string* t = content_.texts().find(language(), key)) return *t;
+    log("texts: no \"" + key + "\" in the " + language() + " table");
+    return key;
+}
+
+void Engine::applyTexts(Node& subtree) const {
+    if (subtree.label && !subtree.label->key.empty())
+        subtree.label->text = text(subtree.label->key);
+    for (auto& c : subtree.children()) applyTexts(*c);
+}
+
 // ---------------------------------------------------------------- scenes
 
 bool Engine::loadScene(const std::string& name) {
@@ -110,7 +153,7 @@ void Engine::applyLoad(const std::string& name) {
     pressedLast_ = nullptr;
     sceneName_ = name;
     invoke([&] {
-        for (auto& r : cloneForest(proto->roots, registry_)) addRoot(std::move(r));
+        for (auto& r : cloneForest(proto->roots, registry_)) applyTexts(addRoot(std::move(r)));
     });
 }
 
@@ -249,6 +292,7 @@ void Engine::invoke(const std::function<void()>& fn) {
 
 Node* Engine::instantiate(const Node& original, Node* parent) {
     auto copy = cloneTree(original, registry_);
+    applyTexts(*copy);
     Node* raw = copy.get();
     if (parent)
         parent->addChild(std::move(copy));
@@ -427,28 +471,32 @@ void Engine::callHandler(const ButtonBinding& binding, Node& button) {
     invoke([&] { h->call(*target); });
 }
 
-Node* Engine::buttonAt(Vec2 p) const {
-    // The top-most node that takes taps (a picture or a button) decides; a tap on a picture
-    // inside a button goes to that button, and a picture over a button shields it.
+Engine::PointerTarget Engine::pointerTargetAt(Vec2 p) const {
+    // One rule for everything a finger can land on: the top-most (drawn last) node under the
+    // point that takes taps (a button or a picture) or drags (an enabled trigger area) decides.
+    // A tap on a picture inside a button goes to that button, one inside a draggable object
+    // drags it; a picture that belongs to neither shields whatever lies under it, buttons and
+    // draggable objects alike.
     Node* top = nullptr;
     forEachNode(true, [&](Node& n) {
-        bool target = n.button || (n.image && n.image->raycast);
-        if (target && contains(n, p)) top = &n;
+        const bool tapTarget = (n.button || (n.image && n.image->raycast)) && contains(n, p);
+        const bool dragTarget = takesDrags(n) && triggerContains(n, p);
+        if (tapTarget || dragTarget) top = &n;
         return true;
     });
-    for (Node* n = top; n; n = n->parent())
-        if (n->button) return canPress(*n) ? n : nullptr;
-    return nullptr;
+    for (Node* n = top; n; n = n->parent()) {
+        if (n->button) return {canPress(*n) ? n : nullptr, nullptr};
+        if (takesDrags(*n)) return {nullptr, n};
+    }
+    return {};
+}
+
+Node* Engine::buttonAt(Vec2 p) const {
+    return pointerTargetAt(p).button;
 }
 
 Node* Engine::draggableAt(Vec2 p) const {
-    Node* top = nullptr;
-    forEachNode(true, [&](Node& n) {
-        if (n.trigger && n.trigger->enabled && !n.behaviours().empty() && triggerContains(n, p))
-            top = &n;
-        return true;
-    });
-    return top;
+    return pointerTargetAt(p).draggable;
 }
 
 Node* Engine::pagedViewAt(Vec2 p) const {
@@ -472,7 +520,7 @@ std::vector<Node*> Engine::pressableButtons() const {
 std::vector<Node*> Engine::draggables() const {
     std::vector<Node*> out;
     forEachNode(true, [&](Node& n) {
-        if (n.trigger && n.trigger->enabled && !n.behaviours().empty()) out.push_back(&n);
+        if (takesDrags(n)) out.push_back(&n);
         return true;
     });
     return out;
@@ -500,8 +548,9 @@ void Engine::handleInput() {
                 pointerStart_ = e.at;
                 swiping_ = false;
                 swipeView_ = pagedViewAt(e.at);
-                pressTarget_ = buttonAt(e.at);
-                dragTarget_ = pressTarget_ ? nullptr : draggableAt(e.at);
+                const PointerTarget target = pointerTargetAt(e.at);
+                pressTarget_ = target.button;
+                dragTarget_ = target.draggable;
                 heldBefore = false;
                 if (Node* d = dragTarget_.get())
                     forLiveBehaviours(*d,

@@ -61,6 +61,19 @@ class Engine {
     const Registry& registry() const { return registry_; }
     void log(const std::string& line) const;
 
+    // --- language ---
+    /// The language texts are shown in ("en", "vi"): the one last set, else the device's.
+    const std::string& language() const;
+    /// Shows every text in `code` from now on: every placed label that names a text key (hidden
+    /// ones too) is filled in again, then every live behaviour gets onLanguageChanged.
+    void setLanguage(const std::string& code);
+    /// The text of `key` in the current language; the key itself (and a log line) when the
+    /// table has none, so a missing text shows up on screen instead of an empty label.
+    std::string text(const std::string& key) const;
+    /// Fills every label of the subtree that names a text key with its current-language text
+    /// (done by the engine for what it places; a copy kept outside the scene asks for it).
+    void applyTexts(Node& subtree) const;
+
     // --- scenes ---
     /// Loads the scene NAME, replacing the one on show (nodes marked persistent stay). Called
     /// during a frame it runs at the end of that frame; otherwise at once. False when the scene
@@ -133,9 +146,18 @@ class Engine {
     Vec3 pointerWorld() const {
         return {pointer_.x / kCanvasPerWorld, pointer_.y / kCanvasPerWorld, 0};
     }
-    /// The top-most pressable button under a canvas point.
+    /// What a pointer going down at a canvas point lands on: the top-most node there that takes
+    /// taps (a button, a picture) or drags (an active object with an enabled trigger area and a
+    /// behaviour). At most one of the two is set; neither when nothing takes it or when a
+    /// picture that belongs to no button or object covers the point.
+    struct PointerTarget {
+        Node* button = nullptr;
+        Node* draggable = nullptr;
+    };
+    PointerTarget pointerTargetAt(Vec2 canvas) const;
+    /// The button a tap at the point presses, or null.
     Node* buttonAt(Vec2 canvas) const;
-    /// The top-most active object with an enabled trigger area and a behaviour under the point.
+    /// The object a pointer down at the point drags, or null.
     Node* draggableAt(Vec2 canvas) const;
     /// Every node `press` could press now, in scene order.
     std::vector<Node*> pressableButtons() const;
@@ -180,6 +202,7 @@ class Engine {
     PhysicsStepper* physics_ = nullptr;
     std::filesystem::path dataFolder_;
 
+    std::string language_;  // empty: the device's
     std::string sceneName_;
     std::string scheduledLoad_;
     std::vector<std::unique_ptr<Node>> sceneRoots_;

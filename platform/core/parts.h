@@ -27,6 +27,9 @@ enum class TextAlign { Center, Left, Right };
 
 struct TextLabel {
     std::string text;
+    /// The text's key in the language tables (see texts.h); empty for a literal text or one
+    /// that the game writes itself.
+    std::string key;
     float fontSize = 40;
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;
@@ -41,8 +44,11 @@ struct ImageView {
     float fill = 1;  // 0 … 1, how much of the picture is drawn by fillMethod
     FillMethod fillMethod = FillMethod::None;
     bool fillFromEnd = false;  // fill from the right / top / clockwise end instead
-    float corner = 0;          // rounded corner radius in canvas units, for plain rectangles
-    bool raycast = true;       // takes taps (and so blocks what lies under it)
+    /// Drawn in the picture's own proportions, as large as fits the rectangle and centred in it,
+    /// instead of stretched to the rectangle (a hint picture shown in a box of another shape).
+    bool preserveAspect = false;
+    float corner = 0;     // rounded corner radius in canvas units, for plain rectangles
+    bool raycast = true;  // takes taps (and so blocks what lies under it)
 };
 
 /// A handler bound to a button: a behaviour class and one of its registered handlers. The target

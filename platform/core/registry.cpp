@@ -39,14 +39,22 @@ std::unique_ptr<Behaviour> Registry::copy(const Behaviour& b) const {
 
 namespace {
 /// The previous / next controls of a paged view: buttons bind to "PageButtons.previous" and
-/// "PageButtons.next" on a node whose `view` field names the paged view.
+/// "PageButtons.next" on a node whose `view` field names the paged view. When `previousControl`
+/// and `nextControl` name the two controls, each is shown only while there is a page its way, so
+/// no arrow points at nothing.
 class PageButtons : public Behaviour {
   public:
     Ref<Node> view;
+    Ref<Node> previousControl;
+    Ref<Node> nextControl;
     void previous() { turn(-1); }
     void next() { turn(1); }
+    void start() override { showArrows(); }
+    void update(float /*dt*/) override { showArrows(); }
     static void describe(ClassBuilder<PageButtons>& c) {
         c.field("view", &PageButtons::view)
+            .field("previousControl", &PageButtons::previousControl)
+            .field("nextControl", &PageButtons::nextControl)
             .handler("previous", &PageButtons::previous)
             .handler("next", &PageButtons::next)
             .check([](const PageButtons& b, const std::function<void(std::string)>& report) {
@@ -57,6 +65,16 @@ class PageButtons : public Behaviour {
   private:
     void turn(int by) {
         if (view && view->pages) view->pages->goTo(view->pages->page + by);
+        showArrows();
+    }
+    void showArrows() {
+        if (!view || !view->pages) return;
+        const PagedScrollView& p = *view->pages;
+        show(previousControl.get(), p.page > 0);
+        show(nextControl.get(), p.page < p.pageCount() - 1);
+    }
+    static void show(Node* control, bool on) {
+        if (control && control->activeSelf() != on) control->setActive(on);
     }
 };
 }  // namespace

@@ -26,6 +26,10 @@ struct BodyDesc {
     /// The Box2D type that gives this node the contacts it needs (see box2d_physics.h).
     b2BodyType bodyType() const;
     bool sameBox(const BodyDesc& o) const { return halfSize == o.halfSize && center == o.center; }
+    bool operator==(const BodyDesc& o) const {
+        return simulated == o.simulated && gravityScale == o.gravityScale && mass == o.mass &&
+               hasArea == o.hasArea && sensor == o.sensor && sameBox(o);
+    }
 };
 
 /// Reads the node's parts. Values out of range are replaced by safe ones and described in

@@ -63,15 +63,23 @@ void Box2DPhysics::clear() {
 }
 
 void Box2DPhysics::step(Engine& engine, float dt) {
+    changed_ = false;
     mirror(engine);
-    float h = std::isfinite(dt) ? std::clamp(dt, 0.0f, kMaxStep) : 0.0f;
-    world_->Step(h, kVelocityIterations, kPositionIterations);
-    writeBack();
+    // Only falling bodies move by themselves (every other body is still unless the game moves
+    // it, and sensors are never pushed), and contacts change only where something moved. A
+    // world where neither happened would step to the same state and report nothing, so the
+    // step is left out: a still room costs no more than its walk over the nodes.
+    if (changed_ || simulatedCount_ > 0) {
+        float h = std::isfinite(dt) ? std::clamp(dt, 0.0f, kMaxStep) : 0.0f;
+        world_->Step(h, kVelocityIterations, kPositionIterations);
+        writeBack();
+    }
     deliver(engine);
 }
 
 void Box2DPhysics::mirror(Engine& engine) {
     ++stepCount_;
+    simulatedCount_ = 0;
     engine.forEachNode(true, [&](Node& n) {
         if (n.trigger || n.body) mirrorNode(engine, n);
         return true;
@@ -115,14 +123,16 @@ void Box2DPhysics::mirrorNode(Engine& engine, Node& node) {
         destroyBody(t);
         return;
     }
+    if (desc.simulated) ++simulatedCount_;
     if (!t.body) {
         makeBody(t, desc, at);
         return;
     }
-    bool replace = updateBody(t, desc);
+    bool replace = !(desc == t.desc) && updateBody(t, desc);
     if (replace || at != t.placed) {
         t.body->SetTransform(at, 0);
         t.placed = at;
+        changed_ = true;
     }
 }
 
@@ -138,11 +148,13 @@ void Box2DPhysics::makeBody(TrackedBody& t, const BodyDesc& desc, b2Vec2 at) {
     applyMass(*t.body, desc);
     t.desc = desc;
     t.placed = at;
+    changed_ = true;
 }
 
 bool Box2DPhysics::updateBody(TrackedBody& t, const BodyDesc& desc) {
     const BodyDesc old = t.desc;
     t.desc = desc;
+    changed_ = true;
     bool massChanged = desc.mass != old.mass;
     bool replace = false;
     if (desc.hasArea != old.hasArea || (desc.hasArea && desc.sensor != old.sensor)) {
@@ -177,6 +189,7 @@ bool Box2DPhysics::updateBody(TrackedBody& t, const BodyDesc& desc) {
 void Box2DPhysics::destroyBody(TrackedBody& t) {
     if (!t.body) return;
     world_->DestroyBody(t.body);
+    changed_ = true;
     t.body = nullptr;
     t.fixture = nullptr;
 }

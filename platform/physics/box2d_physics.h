@@ -7,7 +7,8 @@
 //               changed in place when its node's parts or world scale change; the bodies of
 //               nodes that were removed or hidden are destroyed. A body the game moves is put
 //               where its node is (only when the node moved, so a still scene costs little).
-//   2. step     Box2D moves the simulated bodies; the contact listener only queues.
+//   2. step     Box2D moves the simulated bodies; the contact listener only queues. Left out
+//               when no body falls and the mirror changed nothing: the world is at rest.
 //   3. write    simulated bodies write their position back to their node.
 //   4. deliver  the queued contacts go to both nodes through Engine::dispatchTrigger, each
 //               hearing about the other. A handler may remove nodes or switch boxes off: every
@@ -76,6 +77,7 @@ class Box2DPhysics : public PhysicsStepper {
     void makeBody(TrackedBody& t, const BodyDesc& desc, b2Vec2 at);
     /// Brings an existing body in line with `desc`. True when the body must be put in place
     /// again so that Box2D refits its box and looks for its contacts in this step.
+    /// Called only when `desc` differs from what the body was made from.
     bool updateBody(TrackedBody& t, const BodyDesc& desc);
     void destroyBody(TrackedBody& t);
     void writeBack();
@@ -85,6 +87,8 @@ class Box2DPhysics : public PhysicsStepper {
     std::unique_ptr<b2World> world_;
     std::unordered_map<std::uint64_t, TrackedBody> tracked_;  // by node id; stable addresses
     std::uint64_t stepCount_ = 0;
+    bool changed_ = false;    // this step made, removed, moved or reshaped a body
+    int simulatedCount_ = 0;  // bodies Box2D moves, found this step
 };
 
 }  // namespace rt

@@ -11,35 +11,51 @@ bool reportsTrigger(const b2Contact& c) {
     return c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor();
 }
 
-bool samePair(const ContactEvent& e, std::uint64_t a, std::uint64_t b) {
-    return (e.idA == a && e.idB == b) || (e.idA == b && e.idB == a);
+std::pair<std::uint64_t, std::uint64_t> pairOf(std::uint64_t a, std::uint64_t b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
 }
 }  // namespace
+
+void ContactQueue::push(const ContactEvent& event, std::pair<std::uint64_t, std::uint64_t> pair) {
+    auto [it, fresh] = lastOfPair_.try_emplace(pair, -1);
+    events_.push_back({event, false, it->second});
+    it->second = static_cast<int>(events_.size()) - 1;
+}
 
 void ContactQueue::BeginContact(b2Contact* contact) {
     if (!reportsTrigger(*contact)) return;
     TrackedBody& a = trackedOf(*contact->GetFixtureA()->GetBody());
     TrackedBody& b = trackedOf(*contact->GetFixtureB()->GetBody());
-    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
-        if (!samePair(*it, a.id, b.id)) continue;
-        if (!it->enter) {
-            events_.erase(std::next(it).base());
-            return;
-        }
-        break;
+    auto pair = pairOf(a.id, b.id);
+    auto last = lastOfPair_.find(pair);
+    if (last != lastOfPair_.end() && last->second >= 0 && !events_[last->second].event.enter) {
+        Queued& leave = events_[last->second];
+        leave.cancelled = true;
+        last->second = leave.earlier;
+        return;
     }
-    events_.push_back({a.node, b.node, a.id, b.id, true});
+    push({a.node, b.node, a.id, b.id, true}, pair);
 }
 
 void ContactQueue::EndContact(b2Contact* contact) {
     if (!reportsTrigger(*contact)) return;
     TrackedBody& a = trackedOf(*contact->GetFixtureA()->GetBody());
     TrackedBody& b = trackedOf(*contact->GetFixtureB()->GetBody());
-    events_.push_back({a.node, b.node, a.id, b.id, false});
+    push({a.node, b.node, a.id, b.id, false}, pairOf(a.id, b.id));
 }
 
 std::vector<ContactEvent> ContactQueue::take() {
-    return std::exchange(events_, {});
+    std::vector<ContactEvent> live;
+    live.reserve(events_.size());
+    for (Queued& q : events_)
+        if (!q.cancelled) live.push_back(std::move(q.event));
+    clear();
+    return live;
+}
+
+void ContactQueue::clear() {
+    events_.clear();
+    lastOfPair_.clear();
 }
 
 }  // namespace rt

@@ -6,6 +6,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/node.h"
@@ -35,10 +38,26 @@ class ContactQueue : public b2ContactListener {
 
     /// Hands over the queued events, oldest first, and empties the queue.
     std::vector<ContactEvent> take();
-    void clear() { events_.clear(); }
+    void clear();
 
   private:
-    std::vector<ContactEvent> events_;
+    // A cancelled leave stays in the list, marked, until take() drops it: erasing it there
+    // would make queueing k contacts cost k² when many begin in one step.
+    struct Queued {
+        ContactEvent event;
+        bool cancelled = false;
+        int earlier = -1;  // the pair's event queued before this one, or -1
+    };
+    std::vector<Queued> events_;
+    // The last live event of each pair of nodes (by their ids, smaller first).
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const {
+            return std::hash<std::uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, int, PairHash> lastOfPair_;
+
+    void push(const ContactEvent& event, std::pair<std::uint64_t, std::uint64_t> pair);
 };
 
 }  // namespace rt

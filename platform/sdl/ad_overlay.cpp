@@ -49,10 +49,19 @@ Node* findNamed(Node& n, const std::string& name) {
     return nullptr;
 }
 
-std::string countdownText(const AdShowing& s) {
+/// The rewarded video's countdown line; the table's "{seconds}" stands for the seconds left.
+std::string countdownText(const Engine& engine, const AdShowing& s) {
     if (s.format != AdFormat::Rewarded) return "";
-    if (s.secondsUntilReward <= 0) return "Reward earned";
-    return "Reward in " + std::to_string(static_cast<int>(std::ceil(s.secondsUntilReward))) + " s";
+    if (s.secondsUntilReward <= 0) return engine.text("ads.card.earned");
+    std::string line = engine.text("ads.card.countdown");
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(s.secondsUntilReward)));
+    if (auto at = line.find("{seconds}"); at != std::string::npos)
+        line.replace(at, std::string("{seconds}").size(), seconds);
+    return line;
+}
+
+std::string kindText(const Engine& engine, bool rewarded) {
+    return engine.text(rewarded ? "ads.card.rewarded" : "ads.card.kind");
 }
 
 }  // namespace
@@ -87,16 +96,26 @@ std::unique_ptr<Node> AdOverlay::load(const std::string& path, Vec2 centre) {
     return copy;
 }
 
+void AdOverlay::showLanguage(Copy& copy) {
+    if (!copy.root || copy.language == engine_.language()) return;
+    copy.language = engine_.language();
+    engine_.applyTexts(*copy.root);
+}
+
 Node* AdOverlay::banner() {
     if (!banner_.tried) {
         banner_.tried = true;
         banner_.root = load("Ads/Banner", bannerArea().centre);
     }
+    showLanguage(banner_);
     return banner_.root.get();
 }
 
 Node* AdOverlay::card() {
-    if (card_.tried) return card_.root.get();
+    if (card_.tried) {
+        showLanguage(card_);
+        return card_.root.get();
+    }
     card_.tried = true;
     card_.root = load("Ads/Card", {0, 0});
     if (!card_.root) return nullptr;
@@ -115,6 +134,7 @@ Node* AdOverlay::card() {
     kind_ = kind;
     countdown_ = countdown;
     close_ = close;
+    showLanguage(card_);
     return card_.root.get();
 }
 
@@ -129,9 +149,9 @@ void AdOverlay::addTo(DrawList& out, const LocalAdService& ads) {
     if (const auto showing = ads.showing()) {
         const bool rewarded = showing->format == AdFormat::Rewarded;
         out.items.push_back(box({0, 0}, {kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.8f}));
-        countdownText_ = countdownText(*showing);
+        countdownText_ = countdownText(engine_, *showing);
         if (Node* c = card()) {
-            kind_->label->text = rewarded ? "Rewarded video" : "Advertisement";
+            kind_->label->text = kindText(engine_, rewarded);
             countdown_->label->text = countdownText_;
             builder_.buildTree(*c, out);
         } else {
@@ -144,15 +164,16 @@ void AdOverlay::addTo(DrawList& out, const LocalAdService& ads) {
 void AdOverlay::addPlainBanner(DrawList& out) {
     const CanvasRect b = bannerArea();
     out.items.push_back(box(b.centre, b.size, {0.16f, 0.16f, 0.18f, 1}));
-    out.items.push_back(text(b.centre, b.size, "House ad · Forty-Two Doors", 44, {1, 1, 1, 0.9f}));
+    title_ = engine_.text("ads.banner.title");
+    out.items.push_back(text(b.centre, b.size, title_, 44, {1, 1, 1, 0.9f}));
 }
 
 void AdOverlay::addPlainCard(DrawList& out, bool rewarded) {
     out.items.push_back(box({0, 0}, kCardSize, {1, 0.96f, 0.9f, 1}, 48));
-    title_ = rewarded ? "Rewarded video" : "Advertisement";
+    title_ = kindText(engine_, rewarded);
+    pitch_ = engine_.text("ads.card.title");
     out.items.push_back(text({0, 360}, {760, 120}, title_, 80, kInk));
-    out.items.push_back(text({0, 60}, {760, 300}, "Forty-Two Doors\nhouse advertisement", 56,
-                             {kInk.r, kInk.g, kInk.b, 0.7f}));
+    out.items.push_back(text({0, 60}, {760, 300}, pitch_, 56, {kInk.r, kInk.g, kInk.b, 0.7f}));
     if (rewarded) out.items.push_back(text({0, -320}, {760, 100}, countdownText_, 64, kInk));
     const CanvasRect c = closeControl();
     out.items.push_back(box(c.centre, c.size, kInk, c.size.x / 2));

@@ -56,7 +56,10 @@ class AdOverlay {
     struct Copy {
         bool tried = false;
         std::unique_ptr<Node> root;
+        std::string language;  // the language its keyed labels were filled in with
     };
+    /// Fills in the copy's keyed labels again when the player has switched language since.
+    void showLanguage(Copy& copy);
     Node* banner();
     Node* card();
     std::unique_ptr<Node> load(const std::string& path, Vec2 centre);
@@ -68,7 +71,7 @@ class AdOverlay {
     DrawListBuilder builder_{poses_};
     Copy banner_, card_;
     Ref<Node> kind_, countdown_, close_;  // inside card_
-    std::string title_;                   // the stand-in card's texts
+    std::string title_, pitch_;           // the stand-in banner's and card's texts
     std::string countdownText_;
 };
 

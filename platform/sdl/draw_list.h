@@ -45,6 +45,7 @@ struct DrawItem {
     FillMethod fillMethod = FillMethod::None;
     float fill = 1;
     bool fillFromEnd = false;
+    bool keepAspect = false;  // drawn in the picture's own proportions, centred in `size`
 
     // Texts: laid out in `size`, wrapped at its width, centred vertically.
     std::string_view text;

@@ -116,6 +116,7 @@ void DrawListBuilder::addPicture(const Node& n, const Pose& p, const AnimatedPos
     d.fillMethod = im.fillMethod;
     d.fill = std::clamp(im.fill, 0.0f, 1.0f);
     d.fillFromEnd = im.fillFromEnd;
+    d.keepAspect = im.preserveAspect;
     out.items.push_back(d);
 }
 

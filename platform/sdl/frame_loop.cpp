@@ -36,6 +36,7 @@ void waitForEvent(int ms) {
 FrameLoop::FrameLoop(FrameLoopParts parts) : p_(std::move(parts)) {}
 
 void FrameLoop::handle(const SDL_Event& e) {
+    if (p_.onEvent) p_.onEvent(e);
     const InputAction a = input_.translate(e, p_.window.letterbox());
     switch (a.kind) {
         case InputAction::PointerDown:
@@ -77,21 +78,29 @@ void FrameLoop::handle(const SDL_Event& e) {
     }
 }
 
-bool FrameLoop::frame(float dt) {
+bool FrameLoop::stepAndBuild(float dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (p_.step) p_.step(dt);
-    // A minimised window draws nothing and rests; it is drawn afresh when it comes back.
-    if (!p_.window.showing()) {
-        dirty_ = true;
-        return !quit_;
-    }
-
+    if (!p_.window.showing()) return false;
     list_.clear();
     poses_.beginFrame(p_.engine.time());
     builder_.build(p_.engine, list_);
     poses_.endFrame();
     if (p_.ads) overlay_.addTo(list_, *p_.ads);
+    return true;
+}
+
+void FrameLoop::advance(float dt) {
+    stepAndBuild(dt);
+}
+
+bool FrameLoop::frame(float dt) {
+    // A minimised window draws nothing and rests; it is drawn afresh when it comes back.
+    if (!stepAndBuild(dt)) {
+        dirty_ = true;
+        return !quit_;
+    }
 
     const Letterbox box = p_.window.letterbox();
     const std::uint64_t hash = list_.hash();

@@ -41,6 +41,9 @@ struct FrameLoopParts {
     LocalAdService* ads = nullptr;
     /// What Escape and the back key do (the screen's back control); may be empty.
     std::function<void()> back;
+    /// Sees every event before the loop handles it (the frontend's own keys, the mouse wheel,
+    /// the window's place); may be empty.
+    std::function<void(const SDL_Event&)> onEvent = {};
 };
 
 class FrameLoop {
@@ -56,6 +59,9 @@ class FrameLoop {
     /// One frame of `dt` seconds: the waiting events, a world step, and a drawing when the
     /// picture changed. True when the frame left nothing moving.
     bool frame(float dt);
+    /// The same frame without the drawing: the world steps and the animations move just as they
+    /// do on screen (a screenshot's script runs its frames so).
+    void advance(float dt);
 
     /// Ends run() after the frame in progress.
     void stop() { quit_ = true; }
@@ -70,6 +76,9 @@ class FrameLoop {
 
   private:
     void handle(const SDL_Event& e);
+    /// Events, a world step and the draw list of this frame; false when the window is minimised
+    /// (nothing is built then).
+    bool stepAndBuild(float dt);
 
     FrameLoopParts p_;
     PointerInput input_;

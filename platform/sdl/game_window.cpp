@@ -1,6 +1,6 @@
 #include "platform/sdl/game_window.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/png_writer.h"
 
 namespace rt::sdl {
 
@@ -123,8 +123,7 @@ bool GameWindow::savePng(const std::filesystem::path& file, std::string& error) 
         error = SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
+    const bool ok = writePng(s, file, error);
     SDL_FreeSurface(s);
     return ok;
 }

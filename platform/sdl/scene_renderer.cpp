@@ -120,10 +120,19 @@ void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box
 void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
     const Vec2 c = box.toPixels(d.centre);
     const SDL_FPoint centre{c.x, c.y};
-    const int w = std::max(1, static_cast<int>(std::lround(d.size.x * box.scale())));
-    const int h = std::max(1, static_cast<int>(std::lround(d.size.y * box.scale())));
-    const float drawnW = d.size.x * box.scale() * d.animScale.x;
-    const float drawnH = d.size.y * box.scale() * d.animScale.y;
+    Vec2 size = d.size;
+    if (d.keepAspect && !d.sprite.empty()) {
+        const SDL_Point natural = spriteFiles_.naturalSize(d.sprite);
+        if (natural.x > 0 && natural.y > 0) {
+            const float k = std::min(size.x / static_cast<float>(natural.x),
+                                     size.y / static_cast<float>(natural.y));
+            size = {natural.x * k, natural.y * k};
+        }
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(size.x * box.scale())));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y * box.scale())));
+    const float drawnW = size.x * box.scale() * d.animScale.x;
+    const float drawnH = size.y * box.scale() * d.animScale.y;
 
     const SizedTextures::Entry* e = nullptr;
     if (!d.sprite.empty()) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/parts.h"
+#include "platform/sdl/media_limits.h"
 #include "platform/sdl/mixer_library.h"
 
 namespace rt::sdl {
@@ -92,14 +93,7 @@ int SdlAudio::volumeOf(const AudioSource& src) {
 }
 
 fs::path SdlAudio::locate(const std::string& clip) {
-    std::error_code ec;
-    if (fs::path(clip).has_extension() && fs::is_regular_file(folder_ / clip, ec))
-        return folder_ / clip;
-    for (const char* ext : {".ogg", ".wav", ".mp3", ".flac"}) {
-        fs::path p = folder_ / (clip + ext);
-        if (fs::is_regular_file(p, ec)) return p;
-    }
-    return {};
+    return findClip(folder_, clip);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
@@ -109,6 +103,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     fs::path p = locate(clip);
     if (p.empty()) {
         if (log_) log_("audio: clip \"" + clip + "\" not found in " + folder_.string());
+    } else if (std::string refusal = clipFileRefusal(p); !refusal.empty()) {
+        if (log_) log_("audio: clip \"" + clip + "\" is not loaded: " + refusal);
     } else if (!(c = mix_->loadWav(p.c_str())) && log_) {
         log_("audio: clip \"" + clip + "\" cannot be read: " + SDL_GetError());
     }
@@ -123,6 +119,8 @@ Mix_Music* SdlAudio::music(const std::string& clip) {
     fs::path p = locate(clip);
     if (p.empty()) {
         if (log_) log_("audio: clip \"" + clip + "\" not found in " + folder_.string());
+    } else if (std::string refusal = clipFileRefusal(p); !refusal.empty()) {
+        if (log_) log_("audio: clip \"" + clip + "\" is not loaded: " + refusal);
     } else if (!(m = mix_->loadMusic(p.c_str())) && log_) {
         log_("audio: clip \"" + clip + "\" cannot be read: " + SDL_GetError());
     }

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/sdl/media_limits.h"
 
 namespace rt::sdl {
 
@@ -72,6 +75,11 @@ SpriteFiles::Source& SpriteFiles::source(std::string_view name) {
         if (log_) log_("sprite \"" + key + "\" not found in " + folder_.string());
         return s;
     }
+    if (std::string refusal = spriteFileRefusal(path); !refusal.empty()) {
+        if (log_)
+            log_("sprite \"" + key + "\" is not loaded: " + refusal + " (" + path.string() + ")");
+        return s;
+    }
     if (path.extension() == ".svg") {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -91,8 +99,35 @@ bool SpriteFiles::exists(std::string_view name) {
     return source(name).found;
 }
 
+SDL_Point SpriteFiles::naturalSize(std::string_view name) {
+    Source& s = source(name);
+    if (!s.found) return {0, 0};
+    if (s.natural.x >= 0) return s.natural;
+    s.natural = {0, 0};
+    if (!s.svg) {
+        s.natural = {s.decoded->w, s.decoded->h};
+    } else if (SDL_RWops* rw =
+                   SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()))) {
+        if (SDL_Surface* raster = IMG_LoadSVG_RW(rw)) {
+            s.natural = {raster->w, raster->h};
+            SDL_FreeSurface(raster);
+        }
+        SDL_RWclose(rw);
+    }
+    return s.natural;
+}
+
 SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
+    if (w > kMaxSpritePixels || h > kMaxSpritePixels) {
+        if (log_)
+            log_("sprite \"" + std::string(name) + "\" asked at " + std::to_string(w) + " x " +
+                 std::to_string(h) + " is drawn at most " + std::to_string(kMaxSpritePixels) +
+                 " pixels a side");
+        const double shrink = double(kMaxSpritePixels) / std::max(w, h);
+        w = std::max(1, static_cast<int>(w * shrink));
+        h = std::max(1, static_cast<int>(h * shrink));
+    }
     Source& s = source(name);
     if (!s.found) return nullptr;
     if (!s.svg) {

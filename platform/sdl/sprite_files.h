@@ -31,6 +31,9 @@ class SpriteFiles {
     SDL_Surface* rasterise(std::string_view name, int w, int h);
     /// Whether `name` names a picture that can be read (reads it if need be).
     bool exists(std::string_view name);
+    /// The picture's own width and height (an SVG's document size), for drawing it in its own
+    /// proportions; 0 x 0 when it cannot be read.
+    SDL_Point naturalSize(std::string_view name);
 
   private:
     struct Source {
@@ -38,6 +41,7 @@ class SpriteFiles {
         bool svg = false;
         std::string bytes;               // the SVG text
         SDL_Surface* decoded = nullptr;  // the PNG, decoded once
+        SDL_Point natural{-1, -1};       // measured on first use
     };
     Source& source(std::string_view name);
     std::filesystem::path locate(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/sdl/media_limits.h"
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/utf8.h"
 
@@ -63,7 +64,11 @@ SDL_Surface* TextRaster::render(std::string_view text, int pixelSize, int wrapWi
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_CENTER);
-    const std::string clean = sanitisedUtf8(text);
+    const std::string_view shown = cappedLabel(text);
+    if (shown.size() < text.size() && log_)
+        log_("a label of " + std::to_string(text.size()) + " bytes is drawn cut to its first " +
+             std::to_string(shown.size()));
+    const std::string clean = sanitisedUtf8(shown);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, clean.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(std::max(wrapWidth, 0)));
     if (!s && log_) log_(std::string("text cannot be drawn: ") + TTF_GetError());

@@ -3,7 +3,7 @@
 // the label's colour), at a pixel size, wrapped at a pixel width on word boundaries, its lines
 // aligned left, centred or right. The font file is opened once per size drawn.
 //
-// The regular face is a setting (DejaVu Sans by default). Bold text uses the "-Bold" file next to
+// The regular face is a file the game ships (DejaVu Sans). Bold text uses the "-Bold" file next to
 // it when there is one (DejaVuSans-Bold.ttf), else the font's own emboldening.
 
 #include <SDL.h>
@@ -19,9 +19,6 @@
 #include "platform/core/parts.h"
 
 namespace rt::sdl {
-
-/// The font the game draws its texts with unless told otherwise.
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class TextRaster {
   public:

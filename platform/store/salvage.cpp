@@ -19,6 +19,9 @@ namespace {
 constexpr std::uintmax_t kMaxCopyBytes = 64u << 20;
 constexpr std::size_t kWriteVersionByte = 18;
 constexpr std::size_t kReadVersionByte = 19;
+// Bounds on what a damaged file can make the salvage read: the game stores under a hundred rows.
+constexpr std::size_t kMaxRows = 100'000;
+constexpr std::size_t kMaxIndexes = 4;
 
 struct Connection {
     sqlite3* db = nullptr;
@@ -56,7 +59,7 @@ void scanTable(sqlite3* db, const char* order, Rows& rows) {
     Statement scan(db, std::string("SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY "
                                    "rowid ") +
                            order);
-    while (scan.row()) {
+    for (std::size_t read = 0; read < kMaxRows && scan.row(); ++read) {
         const std::int64_t rowid = sqlite3_column_int64(scan.stmt, 0);
         if (seen.contains(rowid)) break;  // the two ends have met
         rows.rowids.insert(rowid);
@@ -77,16 +80,24 @@ std::string quotedName(const std::string& name) {
     return out + "\"";
 }
 
+/// The names of the indexes on the prefs table (our schema has one), read to the end before
+/// anything else is prepared: preparing may reload a damaged schema and restart an open scan.
+std::vector<std::string> indexNames(sqlite3* db) {
+    std::vector<std::string> out;
+    Statement names(db,
+                    "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'");
+    while (out.size() < kMaxIndexes && names.row()) out.push_back(names.text(0));
+    return out;
+}
+
 /// The rows that the key index knows under another key than the table row has.
 std::vector<StoredPref> indexOnlyKeys(sqlite3* db, const Rows& rows) {
     std::map<std::int64_t, const StoredPref*> byRowid;
     for (const auto& [rowid, row] : rows.inOrder) byRowid[rowid] = &row;
     std::vector<StoredPref> out;
-    Statement names(db,
-                    "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'");
-    while (names.row()) {
-        Statement scan(db, "SELECT rowid, key FROM prefs INDEXED BY " + quotedName(names.text(0)));
-        while (scan.row()) {
+    for (const std::string& name : indexNames(db)) {
+        Statement scan(db, "SELECT rowid, key FROM prefs INDEXED BY " + quotedName(name));
+        for (std::size_t read = 0; read < kMaxRows && scan.row(); ++read) {
             const auto found = byRowid.find(sqlite3_column_int64(scan.stmt, 0));
             if (found == byRowid.end() || sqlite3_column_type(scan.stmt, 1) != SQLITE_TEXT)
                 continue;

@@ -45,7 +45,7 @@ TEST(ContentCheck, CleanContentHasNoProblems) {
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     EXPECT_EQ(report.scenes, 1);
     EXPECT_EQ(report.templates, 1);
-    EXPECT_EQ(report.records, 1);
+    EXPECT_EQ(report.records, 4);  // the level record, the language list and two text tables
     EXPECT_EQ(checkExitCode(kCheck + "/clean"), 0);
 }
 

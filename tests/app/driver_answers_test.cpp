@@ -63,6 +63,8 @@ TEST_F(DriverTest, ErrorsSayWhyAndSetTheExitCode) {
         {"drag Item 1", "error: usage: drag NAME X Y [SECONDS]"},
         {"drag Item 1 2 -3", "error: the drag time must be a number of seconds >= 0"},
         {"dragto Item Nobody", "error: no active node named Nobody"},
+        {"key home", "error: usage: key back"},
+        {"key", "error: usage: key back"},
         {"wait", "error: usage: wait SECONDS"},
         {"wait -1", "error: wait takes a number of seconds >= 0"},
         {"wait nan", "error: wait takes a number of seconds >= 0"},

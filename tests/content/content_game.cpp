@@ -34,6 +34,14 @@ void Game::unlockUpTo(int room) {
     if (room > 1) ask("setpref LevelLock " + std::to_string(room));
 }
 
+bool Game::enterRoom(int room) {
+    unlockUpTo(room);
+    for (const std::string& line : {std::string("press Play"), std::string("wait 1.2"),
+                                    "press " + std::to_string(room), std::string("wait 0.5")})
+        if (ask(line).rfind("error: ", 0) == 0) return false;
+    return ask("scene") == "Play";
+}
+
 std::filesystem::path solutionScript(int room) {
     return kContent / "solutions" / ("room" + std::to_string(room) + ".txt");
 }

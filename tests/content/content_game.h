@@ -30,6 +30,9 @@ class Game {
     std::string ask(const std::string& line);
     /// Rooms before `room` count as passed, so that the room select lets the player in.
     void unlockUpTo(int room);
+    /// From the main menu into room `room` as a player goes: "Play", then the room's button on
+    /// the room select (rooms before it count as passed). False when a step failed.
+    bool enterRoom(int room);
 
   private:
     std::unique_ptr<app::Host> host_;

@@ -29,6 +29,7 @@
 #include "platform/sdl/sprite_files.h"
 #include "platform/sdl/text_raster.h"
 #include "tests/content/content_game.h"
+#include "tests/support/shipped_font.h"
 
 namespace contenttest {
 namespace {
@@ -116,7 +117,7 @@ struct Screen {
         if (!window) return;
         auto sink = [this](const std::string& line) { log.push_back(line); };
         sprites = std::make_unique<rt::sdl::SpriteFiles>(kContent / "sprites", sink);
-        text = std::make_unique<rt::sdl::TextRaster>(rt::sdl::kDefaultFontPath, sink);
+        text = std::make_unique<rt::sdl::TextRaster>(kShippedFont, sink);
         renderer =
             std::make_unique<rt::sdl::SceneRenderer>(window->renderer(), *sprites, *text, sink);
     }

@@ -42,9 +42,7 @@ const std::vector<Repeat> kFixedByCode = {
 
 // Repeats in rooms not yet reworked. Whoever reworks a room removes its entry; an entry that
 // no longer repeats fails the test, so the list only shrinks.
-const std::vector<Repeat> kNotYetReworked = {
-    {19, "wheels", "rooms 19 and 20 (issue 14)"},
-};
+const std::vector<Repeat> kNotYetReworked = {};
 const std::map<std::string, std::set<int>> kAnswersNotYetReworked = {};
 
 json readJson(const std::filesystem::path& file) {
@@ -201,8 +199,8 @@ TEST(RoomVariety, ReadsMechanismsAndAnswersFromTheFiles) {
     const json won = json::parse(R"({"number": 0, "word": 0})");
     EXPECT_EQ(answerOf(typed), "3085");
     EXPECT_EQ(answerOf(word), "LAMP");
-    const auto shared = sharedAnswers({answerOf(typed), answerOf(won), answerOf(won),
-                                       answerOf(word), answerOf(typed)});
+    const auto shared = sharedAnswers(
+        {answerOf(typed), answerOf(won), answerOf(won), answerOf(word), answerOf(typed)});
     ASSERT_EQ(shared.size(), 1u) << "rooms won by their mechanism have no answer to share";
     EXPECT_EQ(shared.at("3085"), (std::set<int>{1, 5}));
 }
@@ -212,16 +210,8 @@ TEST(RoomVariety, NoAnswerBelongsToTwoRooms) {
     for (int room = 1; room <= kRooms; ++room)
         answers.push_back(
             answerOf(readJson(kContent / "Level" / ("lv1_" + std::to_string(room) + ".json"))));
-    const auto shared = sharedAnswers(answers);
-    for (const auto& [answer, inRooms] : shared) {
-        const auto known = kAnswersNotYetReworked.find(answer);
-        if (known == kAnswersNotYetReworked.end() || known->second != inRooms)
-            ADD_FAILURE() << "the answer " << answer << " is used by rooms " << rooms(inRooms);
-    }
-    for (const auto& [answer, inRooms] : kAnswersNotYetReworked)
-        EXPECT_TRUE(shared.count(answer) && shared.at(answer) == inRooms)
-            << "rooms " << rooms(inRooms) << " no longer share " << answer
-            << ": remove it from kAnswersNotYetReworked";
+    for (const auto& [answer, inRooms] : sharedAnswers(answers))
+        ADD_FAILURE() << "the answer " << answer << " is used by rooms " << rooms(inRooms);
 }
 
 TEST(RoomVariety, NoMechanismInTwoRoomsInARow) {
@@ -232,13 +222,9 @@ TEST(RoomVariety, NoMechanismInTwoRoomsInARow) {
     }
     const std::vector<Repeat> repeats = neighbourRepeats(all);
     for (const Repeat& r : repeats)
-        if (!listed(kFixedByCode, r) && !listed(kNotYetReworked, r))
+        if (!listed(kFixedByCode, r))
             ADD_FAILURE() << "rooms " << r.room << " and " << r.room + 1 << " both use "
                           << r.mechanism;
-    for (const Repeat& known : kNotYetReworked)
-        EXPECT_TRUE(listed(repeats, known))
-            << "rooms " << known.room << " and " << known.room + 1 << " no longer share "
-            << known.mechanism << ": remove it from kNotYetReworked";
 }
 
 }  // namespace

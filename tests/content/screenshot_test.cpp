@@ -47,7 +47,9 @@ struct Spot {
 /// One run of `doors --screenshot` in a folder of its own, and the picture it wrote.
 class Shot {
   public:
-    Shot(const std::string& language, const std::vector<std::string>& script) {
+    /// `after`: the seconds run after the script, before the picture is taken.
+    Shot(const std::string& language, const std::vector<std::string>& script,
+         const std::string& after = "1") {
         folder_ = fs::temp_directory_path() / ("doors_content_shot_" + std::to_string(getpid()) +
                                                "_" + std::to_string(runs_++));
         fs::create_directories(folder_);
@@ -55,7 +57,7 @@ class Shot {
                                       "--data",       (folder_ / "data").string(),
                                       "--lang",       language,
                                       "--screenshot", (folder_ / "shot.png").string(),
-                                      "--after",      "1"};
+                                      "--after",      after};
         if (!script.empty()) {
             std::ofstream out(folder_ / "script.txt");
             for (const auto& line : script) out << line << '\n';
@@ -100,6 +102,18 @@ class Shot {
             EXPECT_TRUE(near) << s.what << " at (" << s.x << ", " << s.y << "): " << text(got)
                               << ", expected " << text(want);
         }
+    }
+
+    /// How many pixels differ from the same pixel of `other` by more than a rounding.
+    long pixelsDifferentFrom(const Shot& other) const {
+        long n = 0;
+        for (float y = 959; y > -960; y -= 2)
+            for (float x = -540; x < 540; x += 2) {
+                const Rgb a = at(x, y), b = other.at(x, y);
+                if (std::abs(a.r - b.r) > 4 || std::abs(a.g - b.g) > 4 || std::abs(a.b - b.b) > 4)
+                    ++n;
+            }
+        return n;
     }
 
     /// How many different colours a band of the picture holds (a blank band holds one).
@@ -147,7 +161,7 @@ TEST_P(Screens, MenuShowsTheDoorTheTitleAndTheSwitches) {
                       {"the emblem's door", 0, 700, 0xee8b6a},
                       {"a wall stripe", -500, 300, 0xf1dcbd},
                       {"the floor", -450, -850, 0xb9784a},
-                      {"the sound switch", -170, -690, 0x6fafa8}});
+                      {"the sound switch", -390, -690, 0x6fafa8}});
     EXPECT_GT(shot.coloursIn(480, 400), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -157,9 +171,9 @@ TEST_P(Screens, SelectShowsRoomOneOpenAndTheRestLocked) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"room 1's tile, open", -360, 730, 0xc96a4d},
                       {"room 2's tile, locked", -70, 730, 0x9a8f86},
-                      {"room 21's tile, locked", 220, 660 - 212 * 6 + 64, 0x9a8f86},
+                      {"room 21's tile, locked", 220, -468 + 64, 0x9a8f86},
                       {"the wall", -500, -300, 0xf6e7cf},
-                      {"the first page's dot, lit", -36, -752, 0x4a3328}});
+                      {"the first page's dot, lit", -36, -596, 0x4a3328}});
     EXPECT_GT(shot.coloursIn(930, 820), 8u) << "the title is drawn";
     expectTextsDrawable(shot);
 }
@@ -212,11 +226,90 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the painting", -390, 420, 0x9cc3de},
       {"the nightstand's drawer", -380, -380, 0xd9a066},
-      {"the jar", 410, 200, 0xa8c49a},
-      {"the lock's red window frame", -156, 362, 0xee8b6a},
-      {"the lock's teal window frame", -52, 362, 0x6fafa8},
-      {"the lock's yellow window frame", 52, 362, 0xf4c25b},
-      {"the lock's purple window frame", 156, 362, 0xb592be}}},
+      {"the jar", 340, 230, 0xa8c49a},
+      {"the lock's red window frame", -204, 284, 0xee8b6a},
+      {"the lock's teal window frame", -100, 284, 0x6fafa8},
+      {"the lock's yellow window frame", 4, 284, 0xf4c25b},
+      {"the lock's purple window frame", 108, 284, 0xb592be},
+      {"the circle over the red window", -156, 388, 0xee8b6a},
+      {"the square over the purple window", 156, 388, 0xb592be}}},
+    {7,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the yellow star painted first", -150, 396, 0xf4c25b},
+      {"the teal triangle painted second", -75, 400, 0x6fafa8},
+      {"the red cap of the circle button", -380, 304, 0xee8b6a},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {8,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the circle on the first clock's tag", -390, 260, 0xfff6e6},
+      {"the first clock's wooden rim", -390, 300, 0xb9784a},
+      {"the repair book's cover on the desk", 330, -62, 0xee8b6a}}},
+    {9,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dark glass over the dead board", 0, 362, 0x3d332d},
+      {"the winder's brass plate", 440, 300, 0xd99f3a},
+      {"the tray", 0, -700, 0xb9784a}}},
+    {10,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the watering list", -400, 356, 0xf6e7cf},
+      {"an empty slot of the code", -160, 336, 0xfff6e6},
+      {"the striped pot on the floor", -440, -420, 0xee8b6a}}},
+    {11,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the upper half of the note, pinned", -295, 150, 0xf6e7cf},
+      {"the lower half of the note on the tray", 300, -600, 0xf6e7cf},
+      {"the lock's brass face", 0, 470, 0xf4c25b},
+      {"the first wheel's rim", -255, 420, 0xc9bfb4}}},
+    {12,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the stacked crates over the bricks", -380, -120, 0xd9a066}}},
+    {13,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the shadow sheet", 450, 200, 0xfff6e6},
+      {"the puppet trunk", -385, -400, 0xc96a4d},
+      {"the letter lock's middle wheel", 0, 470, 0xc9bfb4}}},
+    {14,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the tag on the apple crate", -372, -400, 0x3d706c},
+      {"the slate of sums", 0, 480, 0x3d706c},
+      {"the pear of the first sum", -300, 480, 0xa8c49a}}},
+    {15,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the bare notice board", -385, -20, 0xd9a066},
+      {"the band of the rolled poster on the tray", 300, -630, 0xee8b6a},
+      {"the star dial's knob", -390, 400, 0xee8b6a}}},
+    {16,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the first lantern's dark glass", -375, 410, 0x6e9cc0},
+      {"the keeper's log on the barrel", -390, -140, 0x3d706c},
+      {"the lanterns' shelf", 0, 300, 0xb9784a}}},
+    {17,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the boiler", -385, -200, 0x6fafa8},
+      {"the clasp of the toolbox", 385, -150, 0xf4c25b},
+      {"the knob panel", 0, 400, 0x9a8f86}}},
+    {18,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the flash on the switch box's cover", 0, 365, 0xf4c25b},
+      {"the empty card reader", 385, 250, 0xc9bfb4},
+      {"the key card on the tray", -300, -630, 0xfff6e6},
+      {"a lit pane of the window", -390, 330, 0xffe9a8}}},
+    {19,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the vent cover", -330, 420, 0xc9bfb4},
+      {"the shape lock's first window, blank", 390, 415, 0xfff6e6},
+      {"the shape lock's plate", 390, 190, 0xd99f3a}}},
+    {20,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the wheel lock over the door", 0, 255, 0x9a8f86},
+      {"the torch on the tray", -330, -600, 0x6fafa8},
+      {"the dark cellar wall", -450, 100, 0x6c574b}}},
+    {21,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the cupboard's left door, shut", -410, 420, 0xd9a066},
+      {"the cupboard's right door, shut", -270, 300, 0xd9a066},
+      {"the recipe book's cover on the chest", -400, -70, 0xa8c49a},
+      {"an empty slot of the code", 120, 380, 0xfff6e6}}},
     {22,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the postmaster's card", -440, 110, 0xfbe7c6},
@@ -229,10 +322,86 @@ const std::vector<RoomShot> kRoomShots = {
       {"the map's paper", 0, 450, 0xf6e7cf},
       {"the map's frame", -145, 330, 0x4a3328},
       {"a wheel's window on the tray", 60, -630, 0xfff6e6}}},
+    {24,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the tapestry's cloth", -300, 130, 0xb592be},
+      {"the woven leaf", -440, 250, 0xa8c49a},
+      {"the shutter over the symbol box", 350, 420, 0xd9a066},
+      {"the padlock", 340, 50, 0xf4c25b}}},
+    {25,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the dust sheet on the wall", -300, 300, 0xc9bfb4},
+      {"the trunk", -360, -400, 0xb9784a},
+      {"the plate of the code's slots", 285, 371, 0x4a3328}}},
+    {26,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the score board's paper", 0, 490, 0xfff6e6},
+      {"a card's back at the top left", -480, 420, 0x6fafa8},
+      {"a card's back at the right", 480, 120, 0x6fafa8}}},
+    {27,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the seed tin on the floor", -450, -380, 0x6fafa8},
+      {"the padlock on the cage", -330, 85, 0xf4c25b},
+      {"the sky through the window", 385, 260, 0x9cc3de}}},
+    {28,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the drawing in its frame", -470, 420, 0xfff6e6},
+      {"the frame around the drawing", -490, 467, 0xb9784a},
+      {"the light switch", 320, -40, 0xffffff}}},
+    {29,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the sky in the left garden photo", -385, 430, 0x9cc3de},
+      {"the sky in the right garden photo", 385, 440, 0x9cc3de},
+      {"the sea in the lower photo", -385, 60, 0x6e9cc0},
+      {"the plate of the code's slots", -230, 240, 0x4a3328}}},
+    {30,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the basin under the tap", -307, -300, 0xfff6e6},
+      {"the wall cabinet's mirror door", 300, 300, 0x9cc3de}}},
+    {31,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the first balloon over its card", -420, 430, 0xee8b6a},
+      {"the party board, blank", -390, -150, 0x4a3328},
+      {"the present on the tray", -470, -670, 0x9cc3de}}},
+    {32,
+     {{"the door leaf", -30, -10, 0xee8b6a},
+      {"the projector screen pulled down over the board", -90, 400, 0xffffff},
+      {"a flash card's back", -410, 170, 0x9cc3de},
+      {"the plate of the code's slots", 400, 400, 0x4a3328}}},
+};
+
+// Rooms 33 to 42 as the player enters them: the things each puzzle starts from.
+const std::vector<RoomShot> kLateRoomShots = {
+    {33,
+     {{"the door leaf", -30, -10, 0xee8b6a}, {"the cloth over the mirror", -300, 250, 0xf1afae}}},
+    {34,
+     {{"the tailor's slip on the wall", -360, 350, 0xf6e7cf},
+      {"the left cabinet, shut", -372, 40, 0xd9a066}}},
+    {35,
+     {{"the bonsai's stand", -330, -200, 0x8e5636},
+      {"the stand's foot on the floor", -330, -440, 0xb9784a}}},
+    {36,
+     {{"the 5-litre jug's shelf", -390, -66, 0x8e5636},
+      {"the 4-litre jug's shelf", 390, -70, 0x8e5636},
+      {"the glass jug's shelf", 390, 262, 0x8e5636}}},
+    {37, {{"the binoculars on the balcony", -400, -230, 0x3d706c}}},
+    {38,
+     {{"the card reader on the wall", -440, 120, 0xc9bfb4},
+      {"the reader's lamp, not lit", -390, 225, 0x3b4a4a},
+      {"the cabinet's drawer, shut", -300, -400, 0x7fa275}}},
+    {39, {{"the curtain over the window", 350, 190, 0xb592be}}},
+    {40, {{"the telescope's tube", -330, -150, 0xb592be}}},
+    {41, {{"the guess board", -385, 200, 0x3b4a4a}, {"the diary's shelf", 390, -40, 0x8e5636}}},
+    {42,
+     {{"the brass plate of the dials", 0, 470, 0xf4c25b},
+      {"the dust sheet over the gallery", 390, 40, 0xfff6e6},
+      {"the sea chest", -370, -380, 0xb9784a}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
-    for (const RoomShot& r : kRoomShots) {
+    std::vector<RoomShot> rooms = kRoomShots;
+    rooms.insert(rooms.end(), kLateRoomShots.begin(), kLateRoomShots.end());
+    for (const RoomShot& r : rooms) {
         SCOPED_TRACE("room " + std::to_string(r.room));
         const std::string n = std::to_string(r.room);
         Shot shot(GetParam(),
@@ -264,6 +433,31 @@ TEST_P(Screens, EndingShowsTheWayOutOpenAndTheRecord) {
     EXPECT_GT(shot.coloursIn(100, 40), 8u) << "the title is written";
     EXPECT_GT(shot.coloursIn(-90, -320), 8u) << "the record's three lines are written";
     expectTextsDrawable(shot);
+}
+
+// A script's "wait" runs the frames a player would see: room 39's first blind, pressed and
+// waited for in the script, has rolled up exactly as far as when the same time runs after the
+// script. The room's own solution gives the press and the wait.
+TEST(ScriptedScreens, AScriptsWaitMovesTheAnimationsAsTheWindowWould) {
+    std::vector<std::string> lines;
+    std::ifstream solution(DOORS_SOURCE_DIR "/content/solutions/room39.txt");
+    bool inRoom = false;
+    std::string firstWait;
+    for (std::string line; std::getline(solution, line) && firstWait.empty();) {
+        if (line.rfind("# In the room.", 0) == 0) inRoom = true;
+        if (inRoom && line.rfind("wait ", 0) == 0)
+            firstWait = line.substr(5);
+        else
+            lines.push_back(line);
+    }
+    ASSERT_FALSE(firstWait.empty()) << "the room's solution waits for something in the room";
+    std::vector<std::string> waiting = lines;
+    waiting.push_back("wait " + firstWait);
+    Shot inScript("en", waiting, "0");
+    Shot afterScript("en", lines, firstWait);
+    ASSERT_EQ(inScript.problem(), "");
+    ASSERT_EQ(afterScript.problem(), "");
+    EXPECT_EQ(inScript.pixelsDifferentFrom(afterScript), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "vi"),

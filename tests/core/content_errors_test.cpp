@@ -58,6 +58,27 @@ File probeWith(const std::string& fields) {
                      R"(}}]}, {"name": "Plain", "id": "plain"})");
 }
 
+/// A node "N" with `depth` levels of single children under it.
+std::string nestedNodes(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+/// Templates T0 … T(n−1), each placing the next one under its root.
+std::vector<File> chainOfTemplates(int n) {
+    std::vector<File> files;
+    for (int i = 0; i < n; ++i) {
+        const std::string child =
+            i + 1 < n ? R"(, "children": [{"template": "T)" + std::to_string(i + 1) + R"("}])" : "";
+        files.push_back({"T" + std::to_string(i) + ".json",
+                         R"({"root": {"name": "R)" + std::to_string(i) + "\"" + child + "}}"});
+    }
+    return files;
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all{
         // whole files
@@ -67,6 +88,26 @@ const std::vector<Case>& cases() {
          "scenes/S.json",
          "",
          "malformed JSON"},
+        {"a number beyond the double range",
+         {sceneWith(R"({"name": "B", "pos": [1e400, 0]})")},
+         "scene:S",
+         "scenes/S.json",
+         "",
+         "number overflow"},
+        {"a number beyond the float range",
+         {sceneWith(R"({"name": "B", "pos": [3e38, -1e39]})")},
+         "scene:S",
+         "scenes/S.json",
+         "",
+         "the number at /nodes/0/children/0/pos/1 is too large for a float"},
+        {"nested far too deep",
+         {sceneWith(nestedNodes(5000))},
+         "scene:S",
+         "scenes/S.json",
+         "",
+         "nested 10005 levels deep, more than the 256 allowed"},
+        {"templates placed in each other too deep", chainOfTemplates(12), "template:T0", "T8.json",
+         "", "templates placed inside each other more than 8 deep"},
         {"not an object",
          {{"scenes/S.json", "[1, 2]"}},
          "scene:S",

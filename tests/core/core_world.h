@@ -19,6 +19,7 @@ inline constexpr float kStep = 1.0f / 60;
 class Tracer : public rt::Behaviour {
   public:
     void awake() override { trace("awake"); }
+    void onLanguageChanged() override { trace("language"); }
     void start() override { trace("start"); }
     void update(float) override { trace("update"); }
     void onDestroy() override { trace("destroy"); }

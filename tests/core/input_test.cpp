@@ -100,7 +100,8 @@ TEST_F(Input, ATapGoesToTheTopMostControlUnderTheFinger) {
 }
 
 TEST_F(Input, ADragOnATriggerAreaObjectGetsDownHeldEveryFrameAndUp) {
-    EXPECT_EQ(w.engine.draggables(), (std::vector<rt::Node*>{&w.node("Jug")}));
+    EXPECT_EQ(w.engine.draggables(),
+              (std::vector<rt::Node*>{&w.node("Jug"), &w.node("Box"), &w.node("Ball")}));
     w.engine.pointerDown({420, -700});  // on the jug, beside its lid
     w.frames(1);
     EXPECT_EQ(w.takeEvents(), Lines{"down Jug"});
@@ -119,12 +120,31 @@ TEST_F(Input, AButtonOverATriggerAreaTakesTheTapAndAnAreaSwitchedOffTakesNoDrag)
     EXPECT_EQ(w.takeEvents(), Lines{pressOf("Lid")});
 
     w.node("Jug").trigger->enabled = false;
-    EXPECT_TRUE(w.engine.draggables().empty());
+    EXPECT_EQ(w.engine.draggables(), (std::vector<rt::Node*>{&w.node("Box"), &w.node("Ball")}));
     w.engine.pointerDown({420, -700});
     w.frames(2);
     w.engine.pointerUp({420, -700});
     w.frames(1);
     EXPECT_EQ(w.takeEvents(), Lines{});
+}
+
+TEST_F(Input, APointerDownGoesToWhateverIsTopMostButtonOrDraggable) {
+    struct Case {
+        rt::Vec2 at;
+        Lines events;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{0, -750}, {}, "a picture over a draggable object shields it, as it shields buttons"},
+        {{-200, -750}, {"down Ball", "up Ball"}, "an object drawn over a button takes the drag"},
+        {{-200, -680}, {"down Ball", "up Ball"}, "a picture inside the object drags it"},
+        {{-250, -750}, {pressOf("Bell")}, "beside the object the button takes the tap"},
+        {{450, 250}, {}, "a control collapsed to scale 0 takes nothing, not even at its centre"},
+    };
+    for (const Case& c : cases) {
+        w.tap(c.at);
+        EXPECT_EQ(w.takeEvents(), c.events) << c.why;
+    }
 }
 
 /// Attaches another behaviour to its own node when pressed on.

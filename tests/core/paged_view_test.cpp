@@ -139,6 +139,26 @@ TEST_F(PagedView, ThePageControlsTurnOnePageWithinTheRange) {
     }
 }
 
+TEST(PageArrows, AnArrowIsShownOnlyWithAPageItsWay) {
+    World w;
+    ASSERT_TRUE(w.load("PageArrows"));
+    w.frames(1);
+    rt::PagedScrollView& view = *w.node("Pages").pages;
+    auto arrows = [&] {
+        return std::string(w.node("Previous").activeSelf() ? "<" : "-") +
+               (w.node("Next").activeSelf() ? ">" : "-");
+    };
+    EXPECT_EQ(arrows(), "->") << "the first page has nothing before it";
+    ASSERT_TRUE(w.engine.press(w.node("Next")));
+    EXPECT_EQ(arrows(), "<>");
+    ASSERT_TRUE(w.engine.press(w.node("Next")));
+    EXPECT_EQ(arrows(), "<-") << "the last page has nothing after it";
+    EXPECT_FALSE(w.engine.press(w.node("Next"))) << "a hidden arrow takes no press";
+    view.jumpTo(1);  // as a swipe turns it
+    w.frames(1);
+    EXPECT_EQ(arrows(), "<>");
+}
+
 TEST_F(PagedView, AViewOpensOnItsStartPage) {
     rt::Node& opened = w.node("Opened");
     EXPECT_EQ(opened.pages->page, 1);

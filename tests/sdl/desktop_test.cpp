@@ -4,17 +4,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include "tests/support/run_doors.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/desktop/back_control.h"
 #include "app/desktop/desktop_options.h"
+#include "game/play/back_key.h"
 #include "tests/sdl/sdl_world.h"
+#include "tests/support/shipped_font.h"
 
 namespace sdltest {
 namespace {
@@ -50,28 +51,32 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesNonsense) {
         EXPECT_TRUE(std::holds_alternative<std::string>(app::parseDesktopOptions(args))) << args[0];
 }
 
-TEST(BackControl, PressesTheOpenPanelsDismissalThenBackThenPause) {
+TEST(BackKey, PressesTheOpenPanelsDismissalThenBackThenPause) {
     SdlWorld world;
     ASSERT_TRUE(world.load("Back"));
     world.frame();
     rt::Engine& e = world.engine();
     TapCounter& c = *world.counter();
-    EXPECT_TRUE(app::pressBack(e));
-    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close";
+    EXPECT_TRUE(game::backKey(e));
+    EXPECT_EQ(c.resumes, 1) << "the panel's resume, not its dimmed Close, nor the collapsed, "
+                               "transparent or covered dismissals drawn over it";
+    EXPECT_EQ(c.taps, 0);
     e.find("Panel")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.backs, 1);
     e.find("back")->setActive(false);
-    EXPECT_TRUE(app::pressBack(e));
+    EXPECT_TRUE(game::backKey(e));
     EXPECT_EQ(c.taps, 1) << "the room's Pause";
     EXPECT_EQ(e.pressedLast(), e.find("Pause"));
     e.find("Pause")->setActive(false);
-    EXPECT_FALSE(app::pressBack(e));
+    EXPECT_FALSE(game::backKey(e));
 }
 
 /// Runs the doors executable with `args`, SDL's video driver as given (empty: unset).
-testsupport::DoorsRun runDoors(const std::vector<std::string>& args,
+/// Runs doors on fixture content, which has no font of its own: the game's shipped font is given.
+testsupport::DoorsRun runDoors(std::vector<std::string> args,
                                const std::string& videoDriver = "offscreen") {
+    args.insert(args.end(), {"--font", kShippedFont});
     return testsupport::runDoors(DOORS_EXE, args, videoDriver);
 }
 
@@ -125,6 +130,25 @@ TEST_F(Screenshot, PlaysTheScriptBeforeTakingThePicture) {
     EXPECT_TRUE(near(at(-300, 600), {255, 0, 0}));
 }
 
+TEST_F(Screenshot, AScriptsWaitRunsTheAnimationsAsTheWindowWould) {
+    // The blind rolls up over 3 s: after the script's "wait 3" it is up, as after --after 3.
+    for (const std::vector<std::string>& run :
+         {std::vector<std::string>{"--script", kFixtures + "/wait_script.txt"},
+          std::vector<std::string>{"--after", "3"}}) {
+        SCOPED_TRACE(run.front());
+        std::vector<std::string> args{"--content", kFixtures,      "--scene",
+                                      "Blind",     "--screenshot", png.string()};
+        args.insert(args.end(), run.begin(), run.end());
+        testsupport::DoorsRun r = runDoors(args);
+        ASSERT_EQ(r.code, 0) << r.errors;
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40})) << "the blind has left its place";
+        EXPECT_TRUE(near(at(0, 600), {255, 0, 0})) << "it is up";
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
+}
+
 TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
     testsupport::DoorsRun r =
         runDoors({"--content", kFixtures, "--scene", "Plain", "--screenshot", png.string(),
@@ -133,6 +157,22 @@ TEST_F(Screenshot, FailingScriptCommandIsReportedAndTheExitCodeSaysSo) {
     EXPECT_NE(r.errors.find("failing_script.txt:1: error:"), std::string::npos) << r.errors;
     ASSERT_TRUE(load()) << "the picture is still written";
     EXPECT_TRUE(near(at(0, 0), {0x20, 0x30, 0x40}));
+}
+
+// A screenshot run is often started by a tool with a time limit: SIGTERM and SIGINT must end it
+// at once, even while it is still playing minutes of frames.
+TEST_F(Screenshot, StopsPromptlyOnSigtermAndSigint) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE,
+                                  {"--content", kFixtures, "--scene", "Plain", "--screenshot",
+                                   png.string(), "--after", "100000", "--font", kShippedFont},
+                                  "offscreen", {signal, 0.5});
+        EXPECT_EQ(r.code, 128 + signal) << r.errors;
+        EXPECT_LT(r.secondsAfterSignal, 2.0);
+        EXPECT_FALSE(fs::exists(png)) << "no picture from a stopped run";
+    }
 }
 
 TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
@@ -144,6 +184,18 @@ TEST_F(Screenshot, MissingSceneOrScriptFailsClearly) {
                   "--script", "/nonexistent/script.txt"});
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.errors.find("cannot read"), std::string::npos) << r.errors;
+}
+
+TEST_F(Screenshot, WithoutItsFontTheGameDoesNotStart) {
+    for (const char* font : {"/nonexistent/font.ttf", DOORS_SOURCE_DIR "/README.md"}) {
+        SCOPED_TRACE(font);
+        const testsupport::DoorsRun r =
+            testsupport::runDoors(DOORS_EXE, {"--content", kFixtures, "--scene", "Plain",
+                                              "--screenshot", png.string(), "--font", font});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.errors.find("the font"), std::string::npos) << r.errors;
+        EXPECT_FALSE(fs::exists(png)) << "nothing drawn without text";
+    }
 }
 
 TEST(Desktop, WithoutADisplayItSaysSoAndExitsNonZero) {

@@ -1,4 +1,5 @@
 #include "tests/sdl/sdl_world.h"
+#include "tests/support/shipped_font.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -31,7 +32,7 @@ SdlWorld::SdlWorld(int windowW, int windowH, const std::string& contentRoot) {
         return;
     }
     sprites_ = std::make_unique<rt::sdl::SpriteFiles>(contentRoot + "/sprites", logLine);
-    text_ = std::make_unique<rt::sdl::TextRaster>(rt::sdl::kDefaultFontPath, logLine);
+    text_ = std::make_unique<rt::sdl::TextRaster>(kShippedFont, logLine);
     renderer_ =
         std::make_unique<rt::sdl::SceneRenderer>(window_->renderer(), *sprites_, *text_, logLine);
     loop_ = std::make_unique<rt::sdl::FrameLoop>(rt::sdl::FrameLoopParts{

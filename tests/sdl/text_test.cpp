@@ -8,6 +8,7 @@
 #include "platform/sdl/text_raster.h"
 #include "platform/sdl/utf8.h"
 #include "tests/sdl/sdl_world.h"
+#include "tests/support/shipped_font.h"
 
 namespace sdltest {
 namespace {
@@ -37,7 +38,7 @@ class TextTest : public ::testing::Test {
 };
 
 TEST_F(TextTest, DefaultFontHasEveryVietnameseLetter) {
-    rt::sdl::TextRaster text(rt::sdl::kDefaultFontPath, {});
+    rt::sdl::TextRaster text(kShippedFont, {});
     ASSERT_TRUE(text.usable());
     EXPECT_TRUE(text.missingGlyphs(kVietnamese, false).empty());
     EXPECT_TRUE(text.missingGlyphs(kVietnamese, true).empty());
@@ -45,7 +46,7 @@ TEST_F(TextTest, DefaultFontHasEveryVietnameseLetter) {
 }
 
 TEST_F(TextTest, AccentsAreDrawnAboveAndBelowTheLetter) {
-    rt::sdl::TextRaster text(rt::sdl::kDefaultFontPath, {});
+    rt::sdl::TextRaster text(kShippedFont, {});
     SDL_Surface* plain = text.render("e", 60, 0, rt::TextAlign::Center, false);
     SDL_Surface* accented = text.render("ệ", 60, 0, rt::TextAlign::Center, false);
     ASSERT_TRUE(plain && accented);
@@ -58,7 +59,7 @@ TEST_F(TextTest, AccentsAreDrawnAboveAndBelowTheLetter) {
 }
 
 TEST_F(TextTest, WrapsAtTheGivenWidth) {
-    rt::sdl::TextRaster text(rt::sdl::kDefaultFontPath, {});
+    rt::sdl::TextRaster text(kShippedFont, {});
     SDL_Surface* one =
         text.render("Mở cánh cửa thứ bốn mươi hai", 40, 0, rt::TextAlign::Left, false);
     SDL_Surface* wrapped =

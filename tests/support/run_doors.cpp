@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -19,14 +22,25 @@ bool startsWithAny(const std::string& kv, std::initializer_list<const char*> pre
         if (kv.rfind(p, 0) == 0) return true;
     return false;
 }
+
+std::string readAndRemove(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(file);
+    return text.str();
+}
+
 }  // namespace
 
 DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
-                  const std::string& videoDriver) {
+                  const std::string& videoDriver, StopSignal stop) {
     static int runs = 0;
+    const std::string run = std::to_string(getpid()) + "_" + std::to_string(++runs);
     const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() /
-        ("doors_err_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
+        std::filesystem::temp_directory_path() / ("doors_err_" + run);
+    const std::filesystem::path outFile =
+        std::filesystem::temp_directory_path() / ("doors_out_" + run);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
@@ -49,20 +63,27 @@ DoorsRun runDoors(const std::string& exe, const std::vector<std::string>& args,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     DoorsRun r;
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (stop.signal != 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(stop.afterSeconds));
+            kill(pid, stop.signal);
+            const auto sent = std::chrono::steady_clock::now();
+            waitpid(pid, &status, 0);
+            r.secondsAfterSignal =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        } else {
+            waitpid(pid, &status, 0);
+        }
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.errors = text.str();
-    std::filesystem::remove(errFile);
+    r.errors = readAndRemove(errFile);
+    r.output = readAndRemove(outFile);
     return r;
 }
 

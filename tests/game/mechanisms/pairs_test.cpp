@@ -1,5 +1,6 @@
-// Pair matching in room 27: sixteen face-down cards (level9 entries 0 … 15). Pairs: 0-1 (blue
-// "A"), 2-3, 6-8, 9-10, 11-12, 13-15; entries 4 (a red "A"), 5, 7 and 14 pair with nothing.
+// Pair matching in room 27: sixteen face-down cards (level9 entries 0 … 15) in a group set off
+// from the canvas's centre. Pairs: 0-1 (blue "A"), 2-3, 6-8, 9-10, 11-12, 13-15; entries 4 (a
+// red "A"), 5, 7 and 14 pair with nothing.
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,8 @@ TEST(Pairs, AFailedTryTurnsBackOnTimeAndRefusesOtherCardsUntilItIsOver) {
 
 TEST(Pairs, APairVanishesAt05SecondsEachCardLeavingAnEffectBesideIt) {
     RoomSession s(27);
-    const rt::Vec3 first = card(s, 0)->localPosition;
-    const rt::Vec3 second = card(s, 1)->localPosition;
+    const rt::Vec3 first = card(s, 0)->canvasPosition();
+    const rt::Vec3 second = card(s, 1)->canvasPosition();
     ASSERT_TRUE(press(s, 0));
     ASSERT_TRUE(press(s, 1));
     s.wait(0.45);
@@ -104,8 +105,8 @@ TEST(Pairs, APairVanishesAt05SecondsEachCardLeavingAnEffectBesideIt) {
     EXPECT_TRUE(s.room().listGameobj.empty());
     const std::vector<rt::Node*> effects = sparks(s);
     ASSERT_EQ(effects.size(), 2u);
-    EXPECT_EQ(effects[0]->localPosition, (first + rt::Vec3{35, 35, 0}));
-    EXPECT_EQ(effects[1]->localPosition, (second + rt::Vec3{35, 35, 0}));
+    EXPECT_EQ(effects[0]->canvasPosition(), (first + rt::Vec3{35, 35, 0})) << "on screen";
+    EXPECT_EQ(effects[1]->canvasPosition(), (second + rt::Vec3{35, 35, 0}));
 }
 
 TEST(Pairs, TheSixthPairRevealsTheLastFourInAColumnAtXMinus70) {
@@ -125,6 +126,20 @@ TEST(Pairs, TheSixthPairRevealsTheLastFourInAColumnAtXMinus70) {
         EXPECT_EQ(turning(s, i), 0);
         EXPECT_FALSE(press(s, i)) << "locked";
     }
+}
+
+TEST(Pairs, OnceTheSixthPairIsFoundTheLastFourTakeNoTapsWhileTheyTurnUp) {
+    RoomSession s(27);
+    for (auto pair : kPairs) findPair(s, pair);
+    s.wait(0.25);  // face up, not yet locked
+    ASSERT_TRUE(faceUp(s, 4));
+    s.sounds();
+    press(s, 4);
+    press(s, 5);
+    EXPECT_EQ(s.sounds(), (Ints{0, 0}));
+    EXPECT_TRUE(s.room().listGameobj.empty()) << "no try begins";
+    s.wait(1.5);
+    for (int i : {4, 5, 7, 14}) EXPECT_TRUE(faceUp(s, i)) << "card " << i << " stays face up";
 }
 
 TEST(Pairs, AfterTheRoomIsWonCardsOnlyPlayThePressSound) {

@@ -69,9 +69,7 @@ TEST(LeavingTheRoom, TwoQuickNextPressesAdvanceOneRoom) {
     s.press("next");  // a frame later, still during the change
     EXPECT_EQ(s.heard(), (std::vector<std::string>{"press", "press", "press"}));
     EXPECT_EQ(s.stored("Level"), 6);
-    const auto log = s.logLines();
-    ASSERT_EQ(log.size(), 2u);
-    for (auto& line : log) EXPECT_NE(line.find("ignored"), std::string::npos) << line;
+    EXPECT_EQ(s.logLines(), std::vector<std::string>{}) << "a double tap is no mistake";
 
     s.runFor(kChange + kFrame);
     EXPECT_EQ(s.gm().level, 6);

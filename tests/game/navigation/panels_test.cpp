@@ -158,12 +158,11 @@ TEST_F(RatingPrompt, ClosingWithoutARatingSetsThePeriodTo10) {
     EXPECT_EQ(s.stored("Rate"), 5);
 }
 
-TEST_F(RatingPrompt, ThePauseControlsDoNothingOnceTheRoomIsWon) {
-    s.press("Pause");  // the room's pause control still works
-    ASSERT_EQ(s.engine().timeScale, 0);
-    s.press("resume");
-    EXPECT_EQ(s.engine().timeScale, 0);
-    EXPECT_TRUE(shown(s.gm().panelPause));
+TEST_F(RatingPrompt, ThePauseControlDoesNothingOnceTheRoomIsWon) {
+    s.press("Pause");
+    EXPECT_EQ(s.heard(), std::vector<std::string>{"press"});
+    EXPECT_EQ(s.engine().timeScale, 1);
+    EXPECT_FALSE(shown(s.gm().panelPause)) << "no panel whose resume would do nothing";
 }
 
 }  // namespace

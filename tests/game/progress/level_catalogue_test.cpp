@@ -2,6 +2,7 @@
 // (room N's says "Target": N) and a data folder that may hold override files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/host/host.h"
 #include "app/host/temp_folder.h"
 #include "game/progress/level_handler.h"
+#include "game/progress/override_file.h"
 
 namespace {
 
@@ -137,14 +139,41 @@ TEST_F(LevelCatalogue, AnUnusableOverrideFileFallsBackToTheBuiltInRecordAndIsLog
     for (int room : {5, 6, 8, 9})
         EXPECT_EQ(LevelHandler::record(room - 1), builtInRecord(room)) << "room " << room;
     const std::vector<std::string> expected{
-        overridePath(5).string() + " cannot be read; room 5 uses its built-in record",
-        overridePath(6).string() + " does not hold a JSON object; room 6 uses its built-in record",
+        overridePath(5).string() + " is not a regular file; room 5 uses its built-in record",
+        overridePath(6).string() + " does not hold a JSON object (",
         overridePath(8).string() + " does not hold a JSON object; room 8 uses its built-in record",
-        overridePath(9).string() + " does not hold a JSON object; room 9 uses its built-in record"};
+        overridePath(9).string() + " does not hold a JSON object ("};
     const auto log = catalogueLog();
     ASSERT_EQ(log.size(), expected.size());
     for (size_t i = 0; i < log.size(); ++i)
         EXPECT_NE(log[i].find(expected[i]), std::string::npos) << log[i];
+}
+
+// Anything may be put in the data folder under an override's name; what is not a record of a
+// sane size is refused with a log line, and the start neither blocks nor runs out of memory.
+TEST_F(LevelCatalogue, HostileOverrideFilesAreRefusedAndTheBuiltInRecordsKept) {
+    const std::string deep = std::string(30'000, '[') + std::string(30'000, ']');
+    ASSERT_EQ(mkfifo(overridePath(2).c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", overridePath(3));
+    writeOverride(4, "{\"key\": [\"" + std::string(game::kMaxOverrideBytes, 'k') + "\"]}");
+    writeOverride(5, "{\"number\": 1, \"Target\": 1, \"key\": " + deep + "}");
+    writeOverride(6, "{\"number\": 1, \"Target\": 1e400}");
+    fs::create_symlink(data_.path() / "nowhere", overridePath(7));
+    launch();
+    const std::vector<std::pair<int, std::string>> refusals{{2, "is not a regular file"},
+                                                            {3, "is not a regular file"},
+                                                            {4, "is larger than 65536 bytes"},
+                                                            {5, "is nested deeper than 64 levels"},
+                                                            {6, "number overflow"},
+                                                            {7, "cannot be opened"}};
+    const auto log = catalogueLog();
+    ASSERT_EQ(log.size(), refusals.size()) << ::testing::PrintToString(log);
+    for (size_t i = 0; i < refusals.size(); ++i) {
+        const auto& [room, why] = refusals[i];
+        EXPECT_EQ(LevelHandler::record(room - 1), builtInRecord(room)) << "room " << room;
+        EXPECT_NE(log[i].find(overridePath(room).string()), std::string::npos) << log[i];
+        EXPECT_NE(log[i].find(why), std::string::npos) << log[i];
+    }
 }
 
 TEST_F(LevelCatalogue, ARoomWithNoUsableRecordGetsAnEmptyOne) {

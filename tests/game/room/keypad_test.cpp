@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/pref_store.h"
 #include "tests/game/room/room_session.h"
 
 namespace {
@@ -90,13 +91,43 @@ TEST(Keypad, ClearEmptiesEverySlotAtTheNextFrame) {
     EXPECT_TRUE(s.play().gameOver);
 }
 
-TEST(Keypad, TheKeysKeepWorkingAfterTheWin) {
+TEST(Keypad, OnceTheRoomIsWonTheKeysTypeNothingAndCheckNothing) {
     RoomSession s(2);
     s.type("Answer", "DOOR");
     ASSERT_TRUE(s.play().gameOver);
+    s.sounds();
     s.press("button9");
-    EXPECT_EQ(s.room().number, 3);
-    EXPECT_EQ(s.slotTexts(), (Texts{"D", "O", "O", "_"}));
+    s.type("Answer", "R");
+    s.press("button7");
+    s.wait(3.5);
+    EXPECT_EQ(s.sounds(), (Ints{0, 0, 0, 5, 13, 11, 12})) << "the presses, then one win only";
+    EXPECT_EQ(s.room().number, 4);
+    EXPECT_EQ(s.slotTexts(), (Texts{"D", "O", "O", "R"}));
+    EXPECT_EQ(s.engine().prefs().getInt("Rate", 0), 2) << "the rating counter counts one win";
+}
+
+TEST(Keypad, AWinDuringTheFailureWaitShowsNoNoticeAndKeepsTheAnswer) {
+    RoomSession s(14);
+    s.type("Answer", "2025");
+    s.wait(0.3);
+    s.press("button9");  // the player fixes the last digit before the slots are emptied
+    s.pressKey("Answer", "6");
+    ASSERT_TRUE(s.play().gameOver);
+    s.wait(1.5);
+    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy()) << "no \"wrong\" notice";
+    EXPECT_EQ(s.slotTexts(), (Texts{"2", "0", "2", "6"}));
+    EXPECT_EQ(s.room().number, 4);
+}
+
+TEST(Keypad, KeysTypeNothingIntoSlotsThatAreNotOnShow) {
+    RoomSession s(14);
+    for (auto& slot : s.room().level9) slot->setActive(false);
+    s.type("Answer", "2026");
+    EXPECT_EQ(s.room().number, 0);
+    EXPECT_FALSE(s.play().gameOver);
+    for (auto& slot : s.room().level9) slot->setActive(true);
+    s.type("Answer", "2026");
+    EXPECT_TRUE(s.play().gameOver) << "the same keys type once the slots show";
 }
 
 }  // namespace

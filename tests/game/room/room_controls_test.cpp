@@ -41,6 +41,26 @@ TEST(RoomControls, EachDoorPressEndsItsOwnRattle) {
     EXPECT_EQ(s.sounds(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST(RoomControls, OnceTheRoomIsWonTheDoorStaysOpen) {
+    struct Case {
+        double tappedAt;  // seconds after the win
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {0.3, "a tap while the door is about to open does not rattle it shut after"},
+        {1.5, "a tap on the open door does not shut it"},
+    };
+    for (const Case& c : cases) {
+        RoomSession s(14);
+        s.type("Answer", "2026");
+        ASSERT_TRUE(s.play().gameOver);
+        s.wait(c.tappedAt);
+        s.press("Door");
+        s.wait(2.8 - c.tappedAt);
+        EXPECT_EQ(doorState(s), 2) << c.why;
+    }
+}
+
 TEST(RoomControls, OpenAnswerAsksThePlaySceneToOpenThePanel) {
     RoomSession s(14);
     s.press("OpenAnswer");
