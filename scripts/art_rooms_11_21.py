@@ -498,7 +498,7 @@ def utility_room(r):  # 19: the vent cover and the shape lock
 def boiler_room(r):  # 17: the boiler and its knobs are drawn as puzzle objects
     p.wall_plates(r)
     p.floor_tiles(r)
-    p.pipes(r, 220, "coral_dark")
+    p.pipes(r, 742, "coral_dark")
 
 
 def shadow_cat():

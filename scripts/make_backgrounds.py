@@ -26,13 +26,12 @@ def office(r):  # 11: a torn note and a combination lock
     p.floor_carpet(r, "sky")
     p.desk(r, 0, w=300)
     p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
-    p.picture(r, 60, 360, 200, 150, art="sun")
+    p.picture(r, 946, 470, 96, 130, art="sun")
 
 
 def puppet_theatre(r):  # 13: animal shadows
     p.curtains_stage(r, "rose")
     p.floor_planks(r, step=80)
-    p.pendant(r, 540, drop=160, colour="sun")
 
 
 def kitchen(r):  # 14: picture sums (no fruit here)
@@ -47,7 +46,6 @@ def radio_room(r):  # 15: the poster's dial pattern
     p.floor_carpet(r, "teal")
     p.speaker(r, 40, 520)
     p.speaker(r, 840, 520)
-    p.pendant(r, 540, drop=140, colour="coral")
 
 
 def control_room(r):  # 18: nine switches (no windows here)
@@ -55,7 +53,6 @@ def control_room(r):  # 18: nine switches (no windows here)
     p.floor_tiles(r, 100)
     p.console_desk(r, 0, w=280)
     p.console_desk(r, 800, w=280)
-    p.pendant(r, 540, drop=100, colour="sky")
 
 
 
