@@ -16,23 +16,17 @@ import shutil
 import subprocess
 import sys
 
-# What of the content folder the game never reads in a page: the driver's solution scripts
-# and the notes for content authors.
-SKIPPED_DIRS = {"solutions"}
+# What of the content folder the game never reads in a page: the driver's solution scripts,
+# the desktop's own screens and the notes for content authors.
+SKIPPED_DIRS = {"solutions", "Desktop"}
 SKIPPED_SUFFIXES = (".md",)
 
 PAGE_FILES = ["index.html", "page.js", "manifest.webmanifest", "icon.svg"]
 ICON_SIZES = [192, 512]
 
 
-def font_files():
-    """The font files the game's texts are drawn with, packed as /fonts/<name>."""
-    folder = "/usr/share/fonts/truetype/dejavu"
-    return [os.path.join(folder, name) for name in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf")]
-
-
 def stage_content(root, pack):
-    """Copies what the page needs of the content, and the fonts, into `pack`."""
+    """Copies what the page needs of the content (the font is part of it) into `pack`."""
     shutil.rmtree(pack, ignore_errors=True)
     content = os.path.join(root, "content")
 
@@ -43,9 +37,6 @@ def stage_content(root, pack):
         return skipped
 
     shutil.copytree(content, os.path.join(pack, "content"), ignore=ignore)
-    os.makedirs(os.path.join(pack, "fonts"))
-    for font in font_files():
-        shutil.copy(font, os.path.join(pack, "fonts"))
 
 
 def emscripten_root():
@@ -58,7 +49,7 @@ def pack_content(pack, site):
     packed = subprocess.run(
         [sys.executable, os.path.join(emscripten_root(), "tools", "file_packager.py"),
          os.path.join(site, "doors.data"), "--preload",
-         os.path.join(pack, "content") + "@/content", os.path.join(pack, "fonts") + "@/fonts",
+         os.path.join(pack, "content") + "@/content",
          "--js-output=" + os.path.join(site, "content.js"), "--no-node"],
         cwd=pack, capture_output=True, text=True)
     if packed.returncode != 0:

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/host/host.h"
+#include "app/host/install_layout.h"
 #include "app/web/page_queries.h"
 #include "game/play/back_key.h"
 #include "platform/sdl/device_info.h"
@@ -42,11 +43,6 @@ constexpr double kAdLoadSeconds = 1.0;
 /// Where the packed content is mounted in the page's file system (scripts/web packs it).
 fs::path contentFolder() {
     return "/content";
-}
-
-/// The font the texts are drawn with, packed beside the content (its bold face next to it).
-fs::path fontFile() {
-    return "/fonts/DejaVuSans.ttf";
 }
 
 /// The browser's preferred language ("vi-VN" gives "vi"), "en" when it names none.
@@ -117,7 +113,7 @@ int start(WebGame& g) {
     log.write("renderer: " + g.window->rendererNote() + ", language: " + language);
 
     g.sprites = std::make_unique<rt::sdl::SpriteFiles>(contentFolder() / "sprites", logLine);
-    g.text = std::make_unique<rt::sdl::TextRaster>(fontFile(), logLine);
+    g.text = std::make_unique<rt::sdl::TextRaster>(app::fontIn(contentFolder()), logLine);
     g.renderer = std::make_unique<rt::sdl::SceneRenderer>(g.window->renderer(), *g.sprites, *g.text,
                                                           logLine);
     if (!g.host->start()) {

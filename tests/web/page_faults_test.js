@@ -7,6 +7,7 @@
 // - A browser that refuses IndexedDB: the game plays from memory and says once, on screen,
 //   that progress will not be kept.
 // - After a first visit the game starts with the server gone (the service worker's copy).
+// - A new build's service worker replaces the old one's copy once no page of the old is open.
 // - A browser whose preferred language is Vietnamese gets the game in Vietnamese.
 // - A second tab of the game waits with a message instead of playing (two would write over
 //   each other's progress), and starts by itself when the first tab closes.
@@ -100,6 +101,55 @@ const CASES = {
     await new Game(page).expect('scene', 'Menu');
   },
 
+  async newBuild(browser, server, shot, o) {
+    // A copy of the site that is then given another version, as the next build would be.
+    const copy = path.join(o.out, 'site-copy');
+    fs.cpSync(o.site, copy, { recursive: true });
+    const next = await serve(copy);
+    try {
+      const caches = (page) => page.evaluate('caches.keys()');
+      const reload = async (page) => {
+        const before = page.console.length;
+        await page.send('Page.reload');
+        await firstFrame(page, before);
+      };
+      // The first build's worker, active, and a page of that build under it.
+      let page = await openPage(browser, next.url);
+      await firstFrame(page);
+      await page.until('the first build\'s worker', () => page.evaluate(
+        "navigator.serviceWorker.ready.then((r) => r.active.state === 'activated')"), PAGE_MS);
+      await reload(page);
+      await page.until('the page under the worker', () => page.evaluate('!!navigator.serviceWorker.controller'), PAGE_MS);
+      const [first] = await caches(page);
+      for (const file of ['sw.js', 'build.js']) {
+        const text = fs.readFileSync(path.join(copy, file), 'utf8');
+        fs.writeFileSync(path.join(copy, file), text.replace(/"version": "(\w+)"|var VERSION = "(\w+)"/g, (m) => m.replace(/"(\w+)"$/, '"next"')));
+      }
+      // The new build's worker installs beside the old one while a page of the old is open...
+      await reload(page);
+      await page.until('the next build\'s worker waiting', () => page.evaluate(
+        'navigator.serviceWorker.getRegistration().then((r) => !!(r && (r.waiting || r.installing)))'), PAGE_MS);
+      // ...and takes over once none is, keeping only its own copy. (A page opened the moment
+      // the last one closed may still come under the old worker: the browser activates the new
+      // one a little later. Such a page is closed and the game opened again.)
+      let names = [];
+      for (let tries = 0; tries < 5 && !(names.length === 1 && names[0] === 'forty-two-doors-next'); tries++) {
+        await browser.send('Target.closeTarget', { targetId: page.targetId });
+        await sleep(1000);
+        page = await openPage(browser, next.url);
+        await firstFrame(page);
+        await sleep(500);
+        names = await caches(page);
+      }
+      if (!(names.length === 1 && names[0] === 'forty-two-doors-next')) {
+        throw new Error('the caches after the next build took over: ' + JSON.stringify(names));
+      }
+      if (first === 'forty-two-doors-next') throw new Error('the first build was already "next"');
+    } finally {
+      await next.close();
+    }
+  },
+
   async secondTab(browser, server, shot) {
     const first = await openPage(browser, server.url);
     await firstFrame(first);
@@ -128,7 +178,7 @@ async function run(o) {
       fs.writeFileSync(path.join(o.out, file), await page.screenshot());
     };
     try {
-      await test(browser, server, shot);
+      await test(browser, server, shot, o);
       console.log('ok ' + name);
     } catch (e) {
       failed++;
