@@ -39,10 +39,10 @@ std::vector<std::string> namesIn(const fs::path& folder,
 /// Vorbis stream's header.
 std::string decodeProblem(const fs::path& file) {
     if (file.extension() == ".wav") {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &length))
+        if (!SDL_LoadWAV(file.c_str(), &format, &samples, &length))
             return std::string("it does not open as WAV (") + SDL_GetError() + ")";
         SDL_FreeWAV(samples);
         return {};

@@ -104,10 +104,10 @@ TEST_F(DrawTest, VietnameseLabelIsDrawnInItsColourInsideItsRectangle) {
         EXPECT_EQ(line.find("glyph"), std::string::npos) << line;
 }
 
-TEST(DrawAspect, APictureThatKeepsItsProportionsIsFittedAndCentredInItsBox) {
+TEST(DrawProportions, APictureThatKeepsItsProportionsIsFittedAndCentredInItsBox) {
     SdlWorld world;
     ASSERT_TRUE(world.ok()) << world.log.back();
-    ASSERT_TRUE(world.load("Aspect"));
+    ASSERT_TRUE(world.load("Proportions"));
     world.frame();
     const Rgb red{255, 0, 0}, green{0, 255, 0}, black{0, 0, 0};
     // The square two-tone picture in a box twice as tall as wide, and in one three times wider.
