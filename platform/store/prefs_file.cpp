@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/store/read_only_uri.h"
+#include "platform/store/sqlite_connection.h"
 
 namespace rt {
 namespace {
@@ -26,14 +27,6 @@ constexpr const char* kPrefsColumns =
     "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid";
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kMaxReasonBytes = 160;
-
-/// Closes a connection on every early return of an open attempt.
-struct Connection {
-    sqlite3* db = nullptr;
-    ~Connection() {
-        if (db) sqlite3_close_v2(db);
-    }
-};
 
 /// An SQLite result code with the library's message; code SQLITE_OK means success.
 struct SqlError {
@@ -132,7 +125,7 @@ class Opener {
 
     const std::filesystem::path& path_;
     const bool writable_;
-    Connection conn_;
+    SqliteConnection conn_;
     sqlite3_stmt* upsert_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/store/read_only_uri.h"
+#include "platform/store/sqlite_connection.h"
 
 namespace rt {
 namespace {
@@ -22,13 +23,6 @@ constexpr std::size_t kReadVersionByte = 19;
 // Bounds on what a damaged file can make the salvage read: the game stores under a hundred rows.
 constexpr std::size_t kMaxRows = 100'000;
 constexpr std::size_t kMaxIndexes = 4;
-
-struct Connection {
-    sqlite3* db = nullptr;
-    ~Connection() {
-        if (db) sqlite3_close_v2(db);
-    }
-};
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -133,7 +127,7 @@ std::string repairedCopy(const std::filesystem::path& path) {
 
 std::vector<StoredPref> salvageRows(const std::filesystem::path& path) {
     {
-        Connection file;
+        SqliteConnection file;
         if (sqlite3_open_v2(readOnlyUri(path).c_str(), &file.db,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
             std::vector<StoredPref> rows = collect(file.db);
@@ -141,7 +135,7 @@ std::vector<StoredPref> salvageRows(const std::filesystem::path& path) {
         }
     }
     std::string bytes = repairedCopy(path);
-    Connection copy;
+    SqliteConnection copy;
     if (bytes.empty() || sqlite3_open(":memory:", &copy.db) != SQLITE_OK) return {};
     const auto size = static_cast<sqlite3_int64>(bytes.size());
     if (sqlite3_deserialize(copy.db, "main", reinterpret_cast<unsigned char*>(bytes.data()), size,
