@@ -78,8 +78,13 @@ struct Drawing {
 
 /// The window's icon: the game's door, from the content's pictures.
 void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
+    // Rasterised at a window icon's size: at the picture's own 640x720 it would take a
+    // good part of the start-up.
+    constexpr int kIconWidth = 128, kIconHeight = 144;
     const fs::path file = content / "sprites" / "ui" / "title_emblem.svg";
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = source ? IMG_LoadSizedSVG_RW(source, kIconWidth, kIconHeight) : nullptr;
+    if (source) SDL_RWclose(source);
     if (!icon) {
         log.write("no window icon: " + file.string() + " cannot be read (" + IMG_GetError() + ")");
         return;
