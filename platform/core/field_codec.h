@@ -1,12 +1,11 @@
 #pragma once
-// How each field type is wired from content, read back as JSON and pointed at copies.
+// How each field type is wired from content, read back as JSON and pointed at copies. Only the
+// files that describe classes (class_builder.h) and the content loader need these.
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,121 +13,11 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
 #include "platform/core/observer.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/parts.h"
+#include "platform/core/registry.h"
 
 namespace rt {
-
-/// Resolves node references of one content file ("#id", "Root/Child/#2", "@Template/Path").
-class WireContext {
-  public:
-    virtual ~WireContext() = default;
-    /// The node a reference names, or null with `error` set.
-    virtual Node* resolve(const std::string& ref, std::string& error) = 0;
-};
-
-/// Writes a node as the QA driver's node JSON.
-using NodeWriter = std::function<nlohmann::json(const Node&)>;
-/// Original node → its copy, for nodes inside a copied subtree.
-using NodeMap = std::unordered_map<const Node*, Node*>;
-
-inline Node* mapped(const NodeMap& m, Node* n) {
-    if (!n) return nullptr;
-    auto it = m.find(n);
-    return it == m.end() ? n : it->second;
-}
-
-// Access to a node's part of a given type.
-template <class P>
-std::optional<P>& partOf(Node& n);
-template <>
-inline std::optional<TextLabel>& partOf(Node& n) {
-    return n.label;
-}
-template <>
-inline std::optional<ImageView>& partOf(Node& n) {
-    return n.image;
-}
-template <>
-inline std::optional<ButtonControl>& partOf(Node& n) {
-    return n.button;
-}
-template <>
-inline std::optional<AnimatorHandle>& partOf(Node& n) {
-    return n.animator;
-}
-template <>
-inline std::optional<AudioSource>& partOf(Node& n) {
-    return n.audio;
-}
-template <>
-inline std::optional<PhysicsBody>& partOf(Node& n) {
-    return n.body;
-}
-template <>
-inline std::optional<TriggerArea>& partOf(Node& n) {
-    return n.trigger;
-}
-template <>
-inline std::optional<PagedScrollView>& partOf(Node& n) {
-    return n.pages;
-}
-
-template <class P>
-const char* partName();
-template <>
-inline const char* partName<TextLabel>() {
-    return "text label";
-}
-template <>
-inline const char* partName<ImageView>() {
-    return "picture";
-}
-template <>
-inline const char* partName<ButtonControl>() {
-    return "button";
-}
-template <>
-inline const char* partName<AnimatorHandle>() {
-    return "animator";
-}
-template <>
-inline const char* partName<AudioSource>() {
-    return "audio source";
-}
-template <>
-inline const char* partName<PhysicsBody>() {
-    return "physics body";
-}
-template <>
-inline const char* partName<TriggerArea>() {
-    return "trigger area";
-}
-template <>
-inline const char* partName<PagedScrollView>() {
-    return "paged view";
-}
-
-/// A reference to one part of a node (`TextLabel txtLevel`): null when the node is gone or
-/// lacks the part.
-template <class P>
-class PartRef {
-  public:
-    PartRef() = default;
-    PartRef(Node* n) : node_(n) {}  // NOLINT: implicit, like Ref
-    P* get() const {
-        Node* n = node_.get();
-        if (!n) return nullptr;
-        auto& p = partOf<P>(*n);
-        return p ? &*p : nullptr;
-    }
-    P* operator->() const { return get(); }
-    P& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    Node* node() const { return node_.get(); }
-
-  private:
-    Ref<Node> node_;
-};
 
 template <class T, class = void>
 struct FieldCodec;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 
 namespace {
