@@ -1,19 +1,35 @@
 #pragma once
 // ClassBuilder, the table a behaviour class describes itself in (see registry.h), and
-// Registry::add. Include this where a class's describe() is defined or classes are registered:
-// it brings in the field codecs and with them the whole JSON library.
+// Registry::add. Included where a class's describe() is defined or classes are registered; the
+// field codecs behind it are compiled once (field_codec.cpp), so this stays free of the JSON
+// library too.
 
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <type_traits>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/field_codec.h"
+#include "platform/core/node.h"
+#include "platform/core/observer.h"
 #include "platform/core/registry.h"
 
 namespace rt {
+
+/// Ref<B> of a behaviour class B (Ref<Node> is not one).
+template <class M>
+struct BehaviourRef : std::false_type {};
+template <class B>
+struct BehaviourRef<Ref<B>> : std::is_base_of<Behaviour, B> {
+    using Class = B;
+};
+/// A std::vector field.
+template <class M>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {};
 
 template <class T>
 class ClassBuilder {
@@ -22,18 +38,16 @@ class ClassBuilder {
 
     template <class M>
     ClassBuilder& field(std::string name, M T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.wire = [member](Behaviour& b, const nlohmann::json& v, WireContext& ctx) {
-            return FieldCodec<M>::wire(static_cast<T&>(b).*member, v, ctx);
-        };
-        f.read = [member](const Behaviour& b, const NodeWriter& w) {
-            return FieldCodec<M>::read(static_cast<const T&>(b).*member, w);
-        };
-        f.remap = [member](Behaviour& b, const NodeMap& m) {
-            FieldCodec<M>::remap(static_cast<T&>(b).*member, m);
-        };
-        info_.fields.push_back(std::move(f));
+        if constexpr (BehaviourRef<M>::value) {
+            info_.fields.push_back(makeBehaviourField(std::move(name), slot(member)));
+        } else if constexpr (IsList<M>::value) {
+            using E = typename M::value_type;
+            static_assert(!BehaviourRef<E>::value,
+                          "a list of behaviour references is not a field type");
+            info_.fields.push_back(FieldCodecs<E>::list(std::move(name), at(member)));
+        } else {
+            info_.fields.push_back(FieldCodecs<M>::one(std::move(name), at(member)));
+        }
         return *this;
     }
 
@@ -55,6 +69,24 @@ class ClassBuilder {
     }
 
   private:
+    template <class M>
+    static FieldAt<M> at(M T::*member) {
+        return [member](Behaviour& b) -> M& { return static_cast<T&>(b).*member; };
+    }
+
+    template <class B>
+    static BehaviourSlot slot(Ref<B> T::*member) {
+        BehaviourSlot s;
+        s.get = [member](const Behaviour& o) -> Behaviour* {
+            return (static_cast<const T&>(o).*member).get();
+        };
+        s.set = [member](Behaviour& o, Behaviour* to) {
+            static_cast<T&>(o).*member = static_cast<B*>(to);
+        };
+        s.find = [](Node& n) -> Behaviour* { return n.get<B>(); };
+        return s;
+    }
+
     ClassInfo& info_;
 };
 

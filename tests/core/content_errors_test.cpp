@@ -8,6 +8,7 @@
 
 #include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
+#include "platform/core/part_ref.h"
 
 namespace {
 

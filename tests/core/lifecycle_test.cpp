@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/class_builder.h"
+#include "platform/core/part_ref.h"
 #include "tests/core/core_world.h"
 
 namespace {
