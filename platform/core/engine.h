@@ -16,6 +16,15 @@
 //
 // Time scale multiplies the delta time of updates, waits and physics. It never stops presses:
 // a paused game still takes taps on its pause panel.
+//
+// A still frame does no work per node. The engine counts every change the picture may show
+// (changes()): whatever it runs for the game (hooks, handlers, sequence steps, trigger contacts),
+// input, paged views easing, bodies falling, nodes placed, shown, hidden, moved in the tree or
+// removed, scene loads and language switches. Behaviours whose update would do nothing (idle(),
+// or no update of their own) are not called. The tree is walked again only when its shape
+// changed, and the physics world is not stepped while it rests and nothing changed. Code outside
+// the engine that writes to nodes directly does it inside invoke() or calls markChanged(), or
+// the frontend keeps showing the picture it drew before.
 
 #include <cstdint>
 #include <deque>
@@ -172,6 +181,13 @@ class Engine {
     /// How many timed sequences are running (the frontend sleeps only when none is).
     int liveSequences() const;
 
+    // --- what changed ---
+    /// Grows whenever something happened that may change what is drawn; equal counts mean the
+    /// nodes hold what they held.
+    std::uint64_t changes() const { return changes_; }
+    /// Tells the engine that nodes were written from outside its calls.
+    void markChanged() { ++changes_; }
+
   private:
     friend class Node;
     void registerNode(Node& n);
@@ -190,6 +206,14 @@ class Engine {
     void updatePages(float dt);
     void tickSequences(float dt);
     void collectFrame();
+    void stepPhysics(float dt);
+    /// A node was placed, shown, hidden, moved in the tree, given a behaviour or removed.
+    void treeChanged() {
+        ++tree_;
+        markChanged();
+    }
+    /// invoke() without counting a change, for calls that say themselves whether they made one.
+    void invokeUncounted(const std::function<void()>& fn);
     void callHandler(const ButtonBinding& b, Node& button);
     Node* pagedViewAt(Vec2 canvas) const;
 
@@ -220,6 +244,12 @@ class Engine {
     double time_ = 0;
     double unscaledTime_ = 0;
     bool inFrame_ = false;
+    std::uint64_t changes_ = 1;
+    std::uint64_t tree_ = 1;           // grows with every change of the tree's shape
+    std::uint64_t collectedTree_ = 0;  // the shape scratch_ and framePages_ were collected from
+    std::uint64_t physicsSeen_ = 0;    // changes() before the last physics step
+    mutable std::uint64_t sequencesCounted_ = 0;  // changes() when liveSequences_ was counted
+    mutable int liveSequences_ = 0;
 
     Ref<Node> pressedLast_;
     struct PointerEvent {
