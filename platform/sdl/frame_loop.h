@@ -70,6 +70,8 @@ class FrameLoop {
     void stop() { quit_ = true; }
     bool quitting() const { return quit_; }
     std::uint64_t framesDrawn() const { return drawn_; }
+    /// How many frames built their draw list (a still frame keeps the one it has).
+    std::uint64_t listsBuilt() const { return picture_.builds(); }
     /// What the last frame drew (valid until the next frame).
     const DrawList& drawList() const { return picture_.list(); }
     /// Called after each presented frame (the benchmarks time the first one).

@@ -27,6 +27,7 @@ bool FramePicture::refresh() {
     built_ = true;
     builtChanges_ = engine_.changes();
     builtAds_ = ads;
+    ++builds_;
 
     list_.clear();
     poses_.beginFrame(engine_.time());

@@ -32,6 +32,8 @@ class FramePicture {
     /// list (or is the first); false when the picture is the one shown before.
     bool refresh();
     const DrawList& list() const { return list_; }
+    /// How many times the list was built.
+    std::uint64_t builds() const { return builds_; }
     /// Whether the last build showed something that moves with time alone.
     bool moving() const { return poses_.anyMoving() || builder_.pagesEasing(); }
     AdOverlay& overlay() { return overlay_; }
@@ -57,6 +59,7 @@ class FramePicture {
     std::uint64_t builtChanges_ = 0;
     AdLook builtAds_;
     std::uint64_t hash_ = 0;
+    std::uint64_t builds_ = 0;
 };
 
 }  // namespace rt::sdl
