@@ -20,6 +20,7 @@ void Behaviour::startSequence(TimedSequence seq) {
     if (e) {
         h.promise().frameCounter = &e->frameCounterRef();
         e->markChanged();  // the first step runs now, and may be called from outside a frame
+        e->sequenceStarted(*this);
     }
     sequences_.push_back(std::move(seq));
     h.resume();  // the first step runs inside this call

@@ -392,12 +392,23 @@ void Engine::collectFrame() {
     // the snapshot's pointers stay valid; whatever is removed or hidden during the frame is
     // skipped when its turn comes, and the removal changes the shape, so the next frame walks
     // again. Behaviours that come alive during the frame start in the next one.
+    //
+    // Each list keeps only the behaviours that may need its call, so a still frame touches none:
+    // a behaviour leaves toStart_ once started and toUpdate_ once its update proved to be the
+    // base's empty one; one that starts its first sequence has the lists collected again.
     if (collectedTree_ == tree_) return;
     collectedTree_ = tree_;
-    scratch_.clear();
+    toStart_.clear();
+    toUpdate_.clear();
+    withSequences_.clear();
     framePages_.clear();
     auto collect = [this](Node& n) {
-        for (auto& b : n.behaviours()) scratch_.push_back(b.get());
+        for (auto& owned : n.behaviours()) {
+            Behaviour* b = owned.get();
+            if (!b->started_) toStart_.push_back(b);
+            if (!b->emptyUpdate_) toUpdate_.push_back(b);
+            if (!b->sequences_.empty()) withSequences_.push_back(b);
+        }
         if (n.pages) framePages_.push_back(&n);
         return true;
     };
@@ -405,26 +416,36 @@ void Engine::collectFrame() {
     for (auto& r : persistentRoots_) visit(*r, true, collect);
 }
 
+void Engine::sequenceStarted(const Behaviour& b) {
+    // Already listed when it had sequences at the last walk; otherwise the next frame walks.
+    if (b.sequences_.empty()) collectedTree_ = 0;
+}
+
 void Engine::startBehaviours() {
-    for (Behaviour* b : scratch_) {
+    if (toStart_.empty()) return;
+    for (Behaviour* b : toStart_) {
         if (b->started_ || !b->awoken_ || b->destroyed_ || !b->enabled) continue;
         if (!b->node().activeInHierarchy()) continue;
         b->started_ = true;
         invoke([b] { b->start(); });
     }
+    std::erase_if(toStart_, [](const Behaviour* b) { return b->started_; });
 }
 
 void Engine::updateBehaviours(float dt) {
-    for (Behaviour* b : scratch_) {
+    bool sawEmpty = false;
+    for (Behaviour* b : toUpdate_) {
         if (!b->started_ || b->destroyed_ || !b->enabled || b->emptyUpdate_ ||
             !b->node().activeInHierarchy() || b->idle())
             continue;
         invoke([b, dt] { b->update(dt); });
+        sawEmpty = sawEmpty || b->emptyUpdate_;
     }
+    if (sawEmpty) std::erase_if(toUpdate_, [](const Behaviour* b) { return b->emptyUpdate_; });
 }
 
 void Engine::tickSequences(float dt) {
-    for (Behaviour* b : scratch_) {
+    for (Behaviour* b : withSequences_) {
         if (b->destroyed_ || b->sequences_.empty()) continue;
         // A wait that only counts down changes nothing; a step that runs may change anything.
         bool ran = false;

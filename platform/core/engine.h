@@ -190,6 +190,7 @@ class Engine {
 
   private:
     friend class Node;
+    friend class Behaviour;
     void registerNode(Node& n);
     std::unique_ptr<Node> takeRoot(Node& n);
     void nodeBecameActive(Node& n);
@@ -206,6 +207,8 @@ class Engine {
     void updatePages(float dt);
     void tickSequences(float dt);
     void collectFrame();
+    /// `b` is about to start a sequence.
+    void sequenceStarted(const Behaviour& b);
     void stepPhysics(float dt);
     /// A node was placed, shown, hidden, moved in the tree, given a behaviour or removed.
     void treeChanged() {
@@ -236,8 +239,10 @@ class Engine {
     std::vector<Ref<Behaviour>> awakeQueue_;
     std::vector<Ref<Node>> playQueue_;
     bool flushing_ = false;
-    std::vector<Behaviour*> scratch_;  // this frame's behaviours, in tree order
-    std::vector<Node*> framePages_;    // this frame's paged views
+    // This frame's behaviours in tree order: those not started yet, those with an update of
+    // their own, those with sequences.
+    std::vector<Behaviour*> toStart_, toUpdate_, withSequences_;
+    std::vector<Node*> framePages_;  // this frame's paged views
     int invokeDepth_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
@@ -245,9 +250,9 @@ class Engine {
     double unscaledTime_ = 0;
     bool inFrame_ = false;
     std::uint64_t changes_ = 1;
-    std::uint64_t tree_ = 1;           // grows with every change of the tree's shape
-    std::uint64_t collectedTree_ = 0;  // the shape scratch_ and framePages_ were collected from
-    std::uint64_t physicsSeen_ = 0;    // changes() before the last physics step
+    std::uint64_t tree_ = 1;                      // grows with every change of the tree's shape
+    std::uint64_t collectedTree_ = 0;             // the shape the lists above were collected from
+    std::uint64_t physicsSeen_ = 0;               // changes() before the last physics step
     mutable std::uint64_t sequencesCounted_ = 0;  // changes() when liveSequences_ was counted
     mutable int liveSequences_ = 0;
 
