@@ -23,16 +23,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // SDL's audio context plays what the mixer gives it; suspended, it asks for nothing. It runs
-  // again after the hold only when it ran before: sound the browser has not allowed yet waits
-  // for the page's first touch.
+  // again after the hold only when it has run before (the browser then lets it run without a
+  // new gesture): sound the browser has not allowed yet waits for the page's first touch. Once
+  // seen running it counts as allowed for good, so a page hidden again before its context has
+  // finished resuming still gets its sound back.
   doors_suspend_audio_context: function (held) {
     var sdl = Module['SDL2'];
     var context = sdl && sdl.audioContext;
     if (!context) return;
     if (held) {
-      sdl.doorsRunningBeforeHold = context.state === 'running';
+      if (context.state === 'running') sdl.doorsSoundAllowed = true;
       context.suspend();
-    } else if (sdl.doorsRunningBeforeHold) {
+    } else if (sdl.doorsSoundAllowed) {
       context.resume();
     }
   },

@@ -94,14 +94,17 @@ class Game {
   /// Where the node named `name` whose child 0 label reads `text` is (a key of a keypad: its
   /// siblings share its name), once it is on show and can be pressed.
   async atText(name, text) {
-    const parent = (await this.settled('node ' + name)).path.replace(/\/[^/]*$/, '');
-    const siblings = (await this.json('node ' + parent)).children;
-    for (let k = 0; k < siblings.length; k++) {
-      if (siblings[k] !== name) continue;
-      const label = await this.json(`node ${parent}/#${k}/#0`);
-      if (label.text === text) return this.at(`${parent}/#${k}`);
-    }
-    throw new Error(`no ${name} reads "${text}"`);
+    let path;
+    await this.page.until(`a ${name} that reads "${text}"`, async () => {
+      const parent = (await this.json('node ' + name)).path.replace(/\/[^/]*$/, '');
+      const siblings = (await this.json('node ' + parent)).children;
+      for (let k = 0; k < siblings.length && !path; k++) {
+        const candidate = `${parent}/#${k}`;
+        if (siblings[k] === name && (await this.json('node ' + candidate + '/#0')).text === text) path = candidate;
+      }
+      return path;
+    }, SETTLE_MS);
+    return this.at(path);
   }
 
   /// Plays one line of a solution script by touch: `press NAME` taps the node (`press NAME
