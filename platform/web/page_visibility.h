@@ -21,7 +21,7 @@ namespace rt::web {
 void followPageVisibility(std::function<void(const SDL_Event&)> handle);
 
 /// Stops the page's sound output while `held` (its audio context is suspended, so the browser
-/// plays nothing and spends nothing on it), and lets it go on again when the page had it running
+/// plays nothing and spends nothing on it), and lets it go on again once the page has played
 /// before. Sound the browser has not yet allowed (no touch so far) stays waiting for the touch.
 void holdPageSound(bool held);
 
