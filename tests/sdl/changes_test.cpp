@@ -1,7 +1,7 @@
 // A still scene builds and draws nothing, frame after frame; every kind of change the game makes
 // is drawn on the next frame: a tap whose handler repaints, a key the frontend handles outside
-// the frame, a language switch, an advertising event, a scene load, a window that asks to be
-// drawn again, and a sequence's step after its wait.
+// the frame, a page turned by a key, a language switch, an advertising event, a scene load, a
+// window that asks to be drawn again, and a sequence's step after its wait.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(ChangesTest, EveryKindOfChangeIsDrawnOnTheNextFrame) {
     struct Case {
         const char* what;
         std::function<void(Changes&)> make;
-        Rgb box;
+        Rgb box;                 // the middle of the box after the change has settled
+        rt::Vec2 at = {0, 400};  // where to look, if not at the box
     };
     const Case cases[] = {
         {"a tap on a button whose handler repaints",
@@ -63,6 +64,17 @@ TEST(ChangesTest, EveryKindOfChangeIsDrawnOnTheNextFrame) {
              push(keyDown(SDLK_c));
          },
          kWhite},
+        {"a page turned by a key, as the room select's arrows are",
+         [](Changes& c) {
+             c.world.onEvent = [&c](const SDL_Event& e) {
+                 if (e.type != SDL_KEYDOWN) return;
+                 rt::PagedScrollView& pages = *c.world.engine().find("Pages")->pages;
+                 pages.goTo(pages.page + 1);
+             };
+             push(keyDown(SDLK_RIGHT));
+         },
+         kGreen,
+         {0, -750}},
         {"a language switch", [](Changes& c) { c.world.engine().setLanguage("vi"); }, kGreen},
         {"an advertising event the game handles",
          [](Changes& c) {
@@ -93,7 +105,10 @@ TEST(ChangesTest, EveryKindOfChangeIsDrawnOnTheNextFrame) {
         k.make(c);
         c.world.frame();
         EXPECT_EQ(c.world.loop().framesDrawn(), drawn + 1) << k.what;
-        EXPECT_TRUE(near(c.box(), k.box)) << k.what << ": " << c.box();
+        for (int i = 0; i < 60 && !c.world.frame(); ++i) {
+        }
+        EXPECT_TRUE(near(c.world.at(k.at.x, k.at.y), k.box))
+            << k.what << ": " << c.world.at(k.at.x, k.at.y);
     }
 }
 
