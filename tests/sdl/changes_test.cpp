@@ -46,8 +46,8 @@ TEST(ChangesTest, EveryKindOfChangeIsDrawnOnTheNextFrame) {
     struct Case {
         const char* what;
         std::function<void(Changes&)> make;
-        Rgb box;                 // the middle of the box after the change has settled
-        rt::Vec2 at = {0, 400};  // where to look, if not at the box
+        Rgb seen;                // the colour at `at` once the change has settled
+        rt::Vec2 at = {0, 400};  // the middle of the box, unless the change is elsewhere
     };
     const Case cases[] = {
         {"a tap on a button whose handler repaints",
@@ -107,7 +107,7 @@ TEST(ChangesTest, EveryKindOfChangeIsDrawnOnTheNextFrame) {
         EXPECT_EQ(c.world.loop().framesDrawn(), drawn + 1) << k.what;
         for (int i = 0; i < 60 && !c.world.frame(); ++i) {
         }
-        EXPECT_TRUE(near(c.world.at(k.at.x, k.at.y), k.box))
+        EXPECT_TRUE(near(c.world.at(k.at.x, k.at.y), k.seen))
             << k.what << ": " << c.world.at(k.at.x, k.at.y);
     }
 }
