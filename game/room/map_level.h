@@ -106,6 +106,9 @@ class MapLevel : public rt::Behaviour {
     /// solutions, tap counter, light switch, wheels), by the name of the control pressed last;
     /// once the room is won, only the press sound.
     void btnManager();
+    /// A tap on a thing of the room that has nothing to do, or nothing yet: a cover that is
+    /// not off, the picture of a close-up. The press sound only, so that the tap is felt.
+    void felt();
     /// The element reveal (elements, hint picture, animation steps, screws, the flight and the
     /// sweep), by the name of the control pressed last; it keeps working after the win.
     void btnShowElement();

@@ -185,9 +185,10 @@ void MapLevel::btnShowElement() {
         if (r.setInt(pressed, 1, "the control"))
             startSequence(closeAnimatorani(pressed, 2, 0.5f, nullptr));
     } else if (name == "ani7") {
+        // Open once: afterwards the open cage answers a tap with the press sound only.
+        if (pressed->animator && pressed->animator->enabled) return;
         SoundManager::play(engine(), kSlotReveal4);
         if (pressed->animator) pressed->animator->enabled = true;
-        setButtonOn(pressed, false);
         r.showChild0(false);
         if (_ani8)
             _ani8->setActive(true);

@@ -103,7 +103,7 @@ TEST_P(RefusedPours, PlayTheWrongSoundAndShakeTheJug) {
     game.ask("wait 0.5");
     game.ask("sounds");
     drag("pail2", c.x, c.y);
-    EXPECT_EQ(game.ask("sounds"), "[3]") << c.what;
+    EXPECT_EQ(game.ask("sounds"), "[14,3]") << c.what << ": picked up, then refused";
     float widest = 0;
     for (int frame = 0; frame < 10; ++frame) {
         widest = std::max(widest, std::abs(tilt("pail2")));

@@ -142,10 +142,14 @@ TEST(Reveal, Ani7FreesTheBirdAndAni8SendsItToTheDark) {
     r.press("ani7");
     rt::Node& cage = r.anyNode("ani7");
     EXPECT_TRUE(cage.animator->enabled);
-    EXPECT_FALSE(cage.button->enabled);
     EXPECT_FALSE(cage.child(0)->activeSelf());
     EXPECT_EQ(r.sounds(), (std::vector<int>{0, 8}));
     rt::Node& bird = r.node("ani8");
+    bird.setActive(false);
+    r.press("ani7");
+    EXPECT_EQ(r.sounds(), (std::vector<int>{0})) << "the open cage: the press sound only";
+    EXPECT_FALSE(bird.activeSelf()) << "a second tap frees no second bird";
+    bird.setActive(true);
 
     r.press("ani8");
     EXPECT_EQ(r.room().count, 1);
