@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/host/host.h"
 #include "game/room/map_level.h"
 #include "platform/core/engine.h"
@@ -165,6 +167,22 @@ TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
     EXPECT_EQ(game.ask("count CardIn"), "0");
     ASSERT_EQ(game.ask("drag KeyCard -390 -214 0.8"), "ok");
     EXPECT_EQ(game.ask("count CardIn"), "1");
+}
+
+// Room 28: with the light out the doorway takes the night's blue like the rest of the room (a
+// shade over the door), and the door still takes the tap through it.
+TEST(RoomCues, RoomTwentyEightsDoorDarkensWithTheRoom) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(28));
+    const auto shade = [&] { return nlohmann::json::parse(game.ask("node DoorLight"))["sprite"]; };
+    EXPECT_EQ(shade(), "objects/r28_doorway_lit");
+    ASSERT_EQ(game.ask("press Off"), "ok");
+    EXPECT_EQ(shade(), "objects/r28_doorway_dark");
+    ASSERT_EQ(game.ask("tap 0 -160"), "ok");
+    EXPECT_EQ(nlohmann::json::parse(game.ask("node Door"))["int"], 1) << "the door rattles";
+    ASSERT_EQ(game.ask("press Off"), "ok");
+    EXPECT_EQ(shade(), "objects/r28_doorway_lit") << "light on again";
 }
 
 }  // namespace
