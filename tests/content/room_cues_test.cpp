@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPour{"five litres offered to the glass jug", true, 390, -4}),
     refusedPourName);
 
-// A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader)
-// does not come back to where it was picked up: it is not drawn there, and no longer takes drags.
+// A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader,
+// room 34's key in the cabinet's padlock) does not come back to where it was picked up: it is not
+// drawn there, and no longer takes drags.
 // Room 1's key hangs on the chain of the padlock, a button: an item under a button takes drags.
 struct UsedItem {
     int room;
@@ -156,7 +157,9 @@ TEST_P(UsedItems, StayUsedAfterTheDrop) {
 INSTANTIATE_TEST_SUITE_P(RoomCues, UsedItems,
                          ::testing::Values(UsedItem{1, "", "drag Key 140 -589 0.8", "Key", "Key"},
                                            UsedItem{38, "press 1", "drag KeyCard -390 -214 0.8",
-                                                    "KeyCard", "CabinetOpen/KeyCard"}),
+                                                    "KeyCard", "CabinetOpen/KeyCard"},
+                                           UsedItem{34, "press 2", "drag Key 372 -388 0.8", "Key",
+                                                    "BasketOpen/Key"}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
 TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
