@@ -101,11 +101,13 @@ class Trial {
     bool won() { return game_.ask("get GameManager.gameOver") == "true"; }
     rt::Engine& engine() { return game_.host().engine(); }
 
-    /// Frames left to run alone, then the watch; the drawn frames and the sounds played.
+    /// Runs `frames` frames untouched, then the watch.
     void leave(int frames) {
         game_.ask("frames " + std::to_string(frames));
         finish();
     }
+    /// A tap goes down and up within one frame, as the driver's `tap`; a rest goes down, stays
+    /// still and lets go. Then the watch.
     void touch(const Touch& t) {
         if (t.holdObject.empty()) {
             engine().pointerDown(t.at);
@@ -116,7 +118,9 @@ class Trial {
         }
         finish();
     }
+    /// The draw list's hash of every frame since the trial was brought to its step.
     const std::vector<std::uint64_t>& drawn() const { return drawn_; }
+    /// The sound slots played during the watch (the driver's `sounds`).
     const std::string& sounds() const { return sounds_; }
 
     /// What the finger can try now (see the top of this file).
@@ -245,6 +249,7 @@ TEST_P(EveryTouch, IsAnsweredBySoundOrSight) {
             Trial touched(room, moves);
             touched.touch(t);
             const std::vector<std::uint64_t>& drawn = touched.drawn();
+            ASSERT_LE(drawn.size(), quiet.first.size()) << "the untouched run is watched as long";
             const std::vector<std::uint64_t> alone(quiet.first.begin(),
                                                    quiet.first.begin() + drawn.size());
             EXPECT_TRUE(touched.sounds() != quiet.second || drawn != alone)
@@ -260,6 +265,7 @@ TEST_P(EveryTouch, IsAnsweredBySoundOrSight) {
     }
 }
 
+// Every room, finished or not: an unanswered touch is a fault wherever it is.
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryTouch, ::testing::Range(1, 43),
                          [](const auto& info) { return "Room" + std::to_string(info.param); });
 
