@@ -7,7 +7,8 @@
 // - every button on show that takes the tap at its centre, or the bare hit area laid over it;
 // - every control of the room that is on show but does not take it there: one under a cover,
 //   one switched off or not ready yet (the tap lands on whatever covers it, or on it);
-// - every thing the room has brought out (an open drawer, a close-up), at its middle;
+// - every thing the room has brought out (an open drawer, a close-up), at its middle and towards
+//   its corners;
 // - every object that takes drags, touched and let go without a move.
 // The shade behind a close-up or a panel (as wide as the screen) is not tried: what lies under
 // it is out of reach, and the shade is no thing to press.
@@ -154,11 +155,19 @@ class Trial {
                 addCovered(n.name, at);
             return true;
         });
+        // Its middle, and a point towards each corner.
         if (room)
-            for (const auto& element : room->listElement)
-                if (element && element->activeInHierarchy() && shows(*element) &&
-                    !isShade(*element))
-                    addCovered("the shown " + element->name, element->canvasPosition().xy());
+            for (const auto& element : room->listElement) {
+                if (!element || !element->activeInHierarchy() || !shows(*element) ||
+                    isShade(*element))
+                    continue;
+                const rt::Vec2 c = element->canvasPosition().xy();
+                const rt::Vec2 s = element->worldScale(), r = element->rectSize();
+                const float dx = 0.35f * r.x * s.x, dy = 0.35f * r.y * s.y;
+                for (const rt::Vec2 at : {c, c + rt::Vec2{-dx, dy}, c + rt::Vec2{dx, dy},
+                                          c + rt::Vec2{-dx, -dy}, c + rt::Vec2{dx, -dy}})
+                    addCovered("the shown " + element->name, at);
+            }
         for (rt::Node* n : engine().draggables())
             if (shows(*n) && engine().draggableAt(n->canvasPosition().xy()) == n)
                 add(n->name + " (touched)", n->canvasPosition().xy(), n->name);

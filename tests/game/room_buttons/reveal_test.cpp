@@ -183,7 +183,7 @@ TEST(Reveal, Ani8DuringASweepStopsBothEffects) {
 // cover, children 2 … 5 the screws' marks.
 class Screws : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(Screws, TheFirstThreeOnlyFadeTheFourthDropsTheCover) {
+TEST_P(Screws, EachComesOutOnceAndTheFourthDropsTheCover) {
     RoomPlay r(33);
     rt::Node& vent = element(r, 1);
     rt::Node& cover = *vent.child(1);
@@ -193,8 +193,7 @@ TEST_P(Screws, TheFirstThreeOnlyFadeTheFourthDropsTheCover) {
         const std::string screw = "screws" + std::to_string(order[i]);
         rt::Node& control = r.node(screw);
         ASSERT_TRUE(r.press(screw));
-        EXPECT_EQ(control.image->color, kTransparentWhite) << screw;
-        EXPECT_FALSE(control.button->enabled) << screw << " is removed once";
+        EXPECT_FALSE(control.activeSelf()) << screw << " is out, and removed once";
         EXPECT_FALSE(r.press(screw));
         EXPECT_EQ(vent.child(order[i] + 1)->image->color, kTransparentWhite);
         const bool last = i + 1 == order.size();
