@@ -121,7 +121,7 @@ class Trial {
     }
     /// The draw list's hash of every frame since the trial was brought to its step.
     const std::vector<std::uint64_t>& drawn() const { return drawn_; }
-    /// The sound slots played during the watch (the driver's `sounds`).
+    /// The sound slots played since the trial was brought to its step (the driver's `sounds`).
     const std::string& sounds() const { return sounds_; }
 
     /// What the finger can try now (see the top of this file).
