@@ -125,7 +125,8 @@ class GameManager : public rt::Behaviour {
     /// The win sequence: sounds, panel close, door, effects and fireworks, then the win panel.
     rt::TimedSequence showEffect();
     rt::TimedSequence showfirework();
-    /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer.
+    /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer until the slots empty
+    /// 2 seconds after it.
     rt::TimedSequence showfail();
     /// Empties the answer slots and puts the cursor back on slot 0 after `time` seconds.
     rt::TimedSequence failGame(float time);
