@@ -100,6 +100,8 @@ class GameManager : public rt::Behaviour {
     void awake() override;
     /// The answer panel's open / close animation.
     void update(float dt) override;
+    /// The answer panel is neither opening nor closing.
+    bool idle() const override { return isPanelAnswer != 1 && isPanelAnswer != 2; }
 
     // Level record of room index `level` (N − 1); `i` is a slot or key index from 0.
     int getNumber(int level) const;

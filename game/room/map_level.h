@@ -85,6 +85,8 @@ class MapLevel : public rt::Behaviour {
     void awake() override;
     /// The per-frame room effects.
     void update(float dt) override;
+    /// No flight, no sweep and no hold in room 4 under way.
+    bool idle() const override;
     /// Shows the clue and help texts of the language the player switched to.
     void onLanguageChanged() override;
 
