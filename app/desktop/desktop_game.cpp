@@ -93,6 +93,13 @@ void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
     SDL_FreeSurface(icon);
 }
 
+/// The frame's draw list in window pixels, for the frontend benchmark's bare program.
+void dumpFrame(const DesktopOptions& o, rt::sdl::FrameLoop& loop, rt::sdl::GameWindow& window) {
+    std::ofstream out(o.dumpFrame);
+    rt::sdl::writeDrawList(out, loop.drawList(), window.letterbox(), o.content / "sprites",
+                           fontOf(o));
+}
+
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
 }
@@ -185,11 +192,7 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
         if (loop.framesDrawn() == 1) audio.openInBackground();
-        if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) {
-            std::ofstream out(o.dumpFrame);
-            rt::sdl::writeDrawList(out, loop.drawList(), window->letterbox(), o.content / "sprites",
-                                   fontOf(o));
-        }
+        if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) dumpFrame(o, loop, *window);
         stats.presented();
     };
     loop.onFrame = [&](double seconds) {
@@ -292,6 +295,7 @@ int runScreenshot(const DesktopOptions& o) {
          ++i)
         loop.frame(0);
     printLog(log);
+    if (!o.dumpFrame.empty()) dumpFrame(o, loop, *window);
     if (!window->savePng(o.screenshot, error)) {
         std::cerr << "doors: cannot write " << o.screenshot.string() << ": " << error << '\n';
         return 1;

@@ -7,10 +7,12 @@
 // and no change detection: only what SDL itself needs to draw the frame.
 //
 //   bare_sdl --layout FILE [--renderer software|gpu] [--idle] [--quit-after SECONDS] [--stats]
+//            [--screenshot FILE]
 //
 // Frames are paced to 60 a second by sleeping to absolute deadlines, as doors does. With --idle
-// it draws one frame and then only waits for events. --stats prints the same lines as doors:
-// "first-frame MS" and a "stats ..." summary of the frames after a warm-up second.
+// it draws one frame and then only waits for events. With --screenshot it draws one frame,
+// reads it back, writes it with SDL_image's PNG writer and ends. --stats prints the same lines
+// as doors: "first-frame MS" and a "stats ..." summary of the frames after a warm-up second.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -118,6 +120,19 @@ SDL_Surface* loadSprite(const Layout& l, const Item& it) {
     return sized(IMG_Load((l.sprites + "/" + it.sprite + ".png").c_str()), w, h);
 }
 
+bool saveFrame(SDL_Renderer* renderer, const char* file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const bool saved = frame &&
+                       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels,
+                                            frame->pitch) == 0 &&
+                       IMG_SavePNG(frame, file) == 0;
+    if (!saved) std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
 double processorSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -129,6 +144,7 @@ double processorSeconds() {
 int main(int argc, char** argv) {
     const auto start = Clock::now();
     const char* layoutFile = nullptr;
+    const char* screenshot = nullptr;
     bool software = true, idle = false, stats = false;
     double quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
@@ -139,6 +155,8 @@ int main(int argc, char** argv) {
             software = std::string(argv[++i]) != "gpu";
         else if (a == "--quit-after" && i + 1 < argc)
             quitAfter = std::atof(argv[++i]);
+        else if (a == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
         else if (a == "--idle")
             idle = true;
         else if (a == "--stats")
@@ -232,6 +250,7 @@ int main(int argc, char** argv) {
                     SDL_RenderCopyExF(renderer, it.texture, nullptr, &dst, angle, nullptr,
                                       SDL_FLIP_NONE);
             }
+            if (screenshot) return saveFrame(renderer, screenshot) ? 0 : 1;
             SDL_RenderPresent(renderer);
             if (!drawnOnce) {
                 drawnOnce = true;
