@@ -153,7 +153,6 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     }
     WindowPlace place;
     place.open(window->window(), host.prefs(), o.windowWidth, o.windowHeight);
-    setWindowIcon(window->window(), o.content, log);
     log.write("renderer: " + window->rendererNote());
 
     Drawing drawing(*window, o, late.sink());
@@ -195,10 +194,21 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
         if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) dumpFrame(o, loop, *window);
         stats.presented();
     };
+    bool iconSet = false;
     loop.onFrame = [&](double seconds) {
-        if (back.quitChosen() || terminating) loop.stop();
+        bool quitting = back.quitChosen() || terminating;
         stats.frameDone(seconds);
-        if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
+        quitting = quitting || (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter);
+        if (quitting) {
+            loop.stop();
+            return;
+        }
+        // The icon takes a while to make and is not needed to show the first frame: it is set
+        // once that frame is on screen, unless the game is already quitting.
+        if (!iconSet && loop.framesDrawn() > 0) {
+            setWindowIcon(window->window(), o.content, log);
+            iconSet = true;
+        }
     };
     loop.run();
     place.save(window->window(), host.prefs());
