@@ -19,6 +19,11 @@ void SizedTextures::clear() {
     pixels_ = 0;
 }
 
+bool SizedTextures::holds(std::string_view source) const {
+    auto it = sources_.find(std::string(source));
+    return it != sources_.end() && !it->second.entries.empty();
+}
+
 std::size_t SizedTextures::size() const {
     std::size_t n = 0;
     for (auto& [name, s] : sources_) n += s.entries.size();

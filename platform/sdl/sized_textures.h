@@ -51,6 +51,9 @@ class SizedTextures {
     void endFrame();
     /// Whether a size waits to be made (the picture will change once it is).
     bool settling() const { return settling_; }
+    /// Whether `source` has a texture (or a failed try) at some size: a new size of it waits to
+    /// be made, where a source not held is made at once.
+    bool holds(std::string_view source) const;
     /// How many textures are held (tests).
     std::size_t size() const;
     void clear();
