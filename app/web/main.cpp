@@ -1,8 +1,8 @@
 // doors for the web: the game in a page (see app/web/site/ for the page itself). It plays as the
 // desktop game does, with what the browser gives instead: the page's animation frames drive the
 // frame loop, WebGL draws, the sound device opens at once (there are no threads; the page lets
-// it play after the first touch), the data folder lives in IndexedDB and the language is the
-// browser's.
+// it play after the first touch), the data folder lives in IndexedDB, the language is the
+// browser's, and a hidden page is a game in the background.
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -13,10 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "app/host/game_lifecycle.h"
 #include "app/host/host.h"
 #include "app/host/install_layout.h"
 #include "app/web/page_queries.h"
 #include "game/play/back_key.h"
+#include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/game_window.h"
@@ -32,6 +34,7 @@
 #include "platform/services/services.h"
 #include "platform/web/page.h"
 #include "platform/web/page_loop.h"
+#include "platform/web/page_visibility.h"
 
 namespace {
 
@@ -61,7 +64,23 @@ struct WebGame {
     std::unique_ptr<rt::sdl::TextRaster> text;
     std::unique_ptr<rt::sdl::SceneRenderer> renderer;
     std::unique_ptr<rt::sdl::FrameLoop> loop;
+    std::unique_ptr<rt::sdl::AppLifecycle> lifecycle;
 };
+
+/// A hidden page does what a phone app going to the background does (the room pauses, the
+/// mixer holds every sound), and the page's sound output stops too; a visible page again lets
+/// the sound go on, and the room waits on its pause panel for the player.
+void followThePage(WebGame& g) {
+    rt::sdl::AppLifecycle::Actions actions =
+        app::gameLifecycle(g.host->engine(), *g.audio, /*pauseWhenUnfocused=*/false);
+    actions.holdSound = [mixer = std::move(actions.holdSound)](bool held) {
+        mixer(held);
+        rt::web::holdPageSound(held);
+    };
+    g.lifecycle = std::make_unique<rt::sdl::AppLifecycle>(std::move(actions));
+    rt::web::followPageVisibility(
+        [&lifecycle = *g.lifecycle](const SDL_Event& e) { lifecycle.handle(e); });
+}
 
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
@@ -140,6 +159,7 @@ int start(WebGame& g) {
     loop.onPresent = [&loop] {
         if (loop.framesDrawn() == 1) rt::web::firstFrameShown();
     };
+    followThePage(g);
     rt::web::runPageLoop([&loop](float dt) { loop.frame(dt); });
     return 0;
 }

@@ -4,7 +4,8 @@
 // Before the game starts, the folder is filled from IndexedDB. The game then works on the copy
 // in memory, and every change to it is written back: a write, rename, removal or truncation
 // under /data starts a sync at most 100 ms later (writes in the meantime join it), and a hidden
-// or closing page syncs at once. One sync is one IndexedDB transaction, so what IndexedDB holds
+// or closing page syncs at once (Module.doorsStorage.flush(), also called by the game once it has
+// paused for a hidden page). One sync is one IndexedDB transaction, so what IndexedDB holds
 // is always the folder as it was between two of the game's writes: the store's own files are
 // never half written there.
 //
@@ -118,6 +119,8 @@ Module['preRun'].push(function () {
   function now() {
     if (state.pending || timer) sync();
   }
+  // The page calls it too, once the game has acted on being hidden.
+  state.flush = now;
   addEventListener('pagehide', now);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') now();

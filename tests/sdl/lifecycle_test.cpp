@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/game_lifecycle.h"
 #include "app/driver/driver_options.h"
 #include "app/driver/driver_session.h"
+#include "app/host/game_lifecycle.h"
 #include "app/host/host.h"
 #include "platform/core/engine.h"
 #include "platform/sdl/app_lifecycle.h"

@@ -91,14 +91,32 @@ class Game {
     await this.page.tap(x, y);
   }
 
-  /// Plays one line of a solution script by touch: `press NAME` taps the node, `drag NAME X Y
-  /// [SECONDS]` drags the object with a finger, `wait SECONDS` waits (in real time, with room
-  /// for a slower frame rate); `node` lines are the script's own checks and are asked.
+  /// Where the node named `name` whose child 0 label reads `text` is (a key of a keypad: its
+  /// siblings share its name), once it is on show and can be pressed.
+  async atText(name, text) {
+    let path;
+    await this.page.until(`a ${name} that reads "${text}"`, async () => {
+      const parent = (await this.json('node ' + name)).path.replace(/\/[^/]*$/, '');
+      const siblings = (await this.json('node ' + parent)).children;
+      for (let k = 0; k < siblings.length && !path; k++) {
+        const candidate = `${parent}/#${k}`;
+        if (siblings[k] === name && (await this.json('node ' + candidate + '/#0')).text === text) path = candidate;
+      }
+      return path;
+    }, SETTLE_MS);
+    return this.at(path);
+  }
+
+  /// Plays one line of a solution script by touch: `press NAME` taps the node (`press NAME
+  /// TEXT` the one of that name whose label reads TEXT), `drag NAME X Y [SECONDS]` drags the
+  /// object with a finger, `wait SECONDS` waits (in real time, with room for a slower frame
+  /// rate); `node` lines are the script's own checks and are asked.
   async play(line) {
     const w = line.trim().split(/\s+/);
     if (!line.trim() || line.trim().startsWith('#')) return;
-    if (w[0] === 'press' && w.length === 2) {
-      await this.tapNode(w[1]);
+    if (w[0] === 'press' && (w.length === 2 || w.length === 3)) {
+      const [x, y] = onScreen(w.length === 2 ? await this.at(w[1]) : await this.atText(w[1], w[2]));
+      await this.page.tap(x, y);
       await sleep(100);
     } else if (w[0] === 'drag' && (w.length === 4 || w.length === 5)) {
       let object;

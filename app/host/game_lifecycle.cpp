@@ -1,4 +1,4 @@
-#include "app/desktop/game_lifecycle.h"
+#include "app/host/game_lifecycle.h"
 
 #include "game/play/back_key.h"
 #include "platform/sdl/sdl_audio.h"

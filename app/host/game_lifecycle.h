@@ -1,7 +1,8 @@
 #pragma once
 // The game's answers to the system's lifecycle events (platform/sdl/app_lifecycle.h): the room
-// pauses as its pause control would, and the mixer holds every sound. The frontend adds what
-// only it has (dropping textures on low memory, ending the loop when the system terminates).
+// pauses as its pause control would, and the mixer holds every sound. Each front end adds what
+// only it has: the desktop drops textures on low memory and ends its loop when the system
+// terminates; the page also stops its sound output while it is hidden.
 
 #include "platform/sdl/app_lifecycle.h"
 
