@@ -86,13 +86,14 @@ void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     clip_ = -2;
-    rasteriseNewPictures(list, box);
+    frame_ = {&list, &box, 0, false};
     for (const DrawItem& d : list.items) {
         setClip(d.clip, list, box);
         if (d.kind == DrawKind::Picture)
             drawPicture(d, box);
         else
             drawText(d, box);
+        ++frame_.item;
     }
     for (auto& [wanted, surface] : ready_) SDL_FreeSurface(surface);
     ready_.clear();
@@ -135,10 +136,12 @@ SDL_Point SceneRenderer::pixelSize(const DrawItem& d, const Letterbox& box, Vec2
             std::max(1, static_cast<int>(std::lround(size.y * box.scale())))};
 }
 
-void SceneRenderer::rasteriseNewPictures(const DrawList& list, const Letterbox& box) {
+void SceneRenderer::rasteriseNewPictures() {
     // Only a picture's first size in the frame is made at once (sized_textures.h): others wait.
     std::vector<SpriteFiles::Wanted> wanted;
-    for (const DrawItem& d : list.items) {
+    const Letterbox& box = *frame_.box;
+    for (std::size_t i = frame_.item; i < frame_.list->items.size(); ++i) {
+        const DrawItem& d = frame_.list->items[i];
         if (d.kind != DrawKind::Picture || d.sprite.empty() || sprites_.holds(d.sprite)) continue;
         if (std::any_of(wanted.begin(), wanted.end(),
                         [&](const SpriteFiles::Wanted& w) { return w.name == d.sprite; }))
@@ -156,6 +159,11 @@ void SceneRenderer::rasteriseNewPictures(const DrawList& list, const Letterbox& 
 }
 
 SDL_Surface* SceneRenderer::rasterised(std::string_view sprite, int w, int h) {
+    // The frame's first picture to be made: the ones still to come are made with it.
+    if (!frame_.newPicturesMade) {
+        frame_.newPicturesMade = true;
+        rasteriseNewPictures();
+    }
     for (auto it = ready_.begin(); it != ready_.end(); ++it)
         if (it->first.name == sprite && it->first.w == w && it->first.h == h) {
             SDL_Surface* s = it->second;

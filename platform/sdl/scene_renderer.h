@@ -9,7 +9,8 @@
 // the font cannot fully draw, or one not in precomposed form, is logged once.
 //
 // The pictures a frame shows for the first time (the first frame, a new scene) are rasterised
-// side by side on a few threads before it is drawn, rather than one after the other.
+// side by side on a few threads when the first of them is drawn, rather than one after the
+// other.
 
 #include <SDL.h>
 
@@ -44,7 +45,10 @@ class SceneRenderer {
   private:
     /// The pixel size a picture is rasterised at (its box, fitted when it keeps its proportions).
     SDL_Point pixelSize(const DrawItem& d, const Letterbox& box, Vec2& size);
-    void rasteriseNewPictures(const DrawList& list, const Letterbox& box);
+    /// Rasterises together the pictures of the frame from the current item on that have no
+    /// texture yet, into `ready_`.
+    void rasteriseNewPictures();
+    /// A picture's surface to make its texture from: one made with the others, or made now.
     SDL_Surface* rasterised(std::string_view sprite, int w, int h);
     void setClip(int clip, const DrawList& list, const Letterbox& box);
     void drawPicture(const DrawItem& d, const Letterbox& box);
@@ -68,6 +72,13 @@ class SceneRenderer {
     std::set<std::string, std::less<>> checkedTexts_;
     int clip_ = -2;
     std::string key_;  // scratch for texture keys
+    // The frame being drawn; a frame that makes no picture never looks for new ones.
+    struct Frame {
+        const DrawList* list = nullptr;
+        const Letterbox* box = nullptr;
+        std::size_t item = 0;  // the item being drawn
+        bool newPicturesMade = false;
+    } frame_;
     // Surfaces made by rasteriseNewPictures for this frame, taken as the pictures are drawn.
     std::vector<std::pair<SpriteFiles::Wanted, SDL_Surface*>> ready_;
 };
