@@ -98,6 +98,19 @@ def seeds_open():
     return s
 
 
+# ---- room 28: the doorway by day and in the dark ---------------------------------------------------
+
+
+def doorway_light(dark):
+    """Laid over the door part (400 x 600). By day only the threshold's soft shadow; in the dark
+    the doorway takes the night's blue, dimmed like the room, still to be made out."""
+    s = Svg(400, 600)
+    if dark:
+        s.rect(0, 0, 400, 600, rx=18, fill="#262a4a", opacity=0.72)
+    s.rect(24, 586, 352, 12, rx=6, fill="ink", opacity=0.2)
+    return s
+
+
 # ---- room 30: the bathroom's wall cabinet ------------------------------------------------------
 
 
@@ -127,6 +140,8 @@ PICTURES = {
     "r27_cage_open": lambda: cage("open"),
     "r27_seed_tin": seed_tin,
     "r27_seeds_open": seeds_open,
+    "r28_doorway_lit": lambda: doorway_light(False),
+    "r28_doorway_dark": lambda: doorway_light(True),
     "r30_cabinet": lambda: wall_cabinet(False),
     "r30_cabinet_open": lambda: wall_cabinet(True),
 }

@@ -613,8 +613,9 @@ def build_room33(folder):
 
 # ---------------------------------------------------------------- room 34, the sewing room
 #
-# One cabinet keeps a card of buttons, the other a cushion of pins; the tailor's slip on the
-# wall gives their order, pins first. The counts are drawn, never written.
+# One cabinet keeps a card of buttons, the other a cushion of pins behind a padlock whose key is
+# in the sewing basket; the tailor's slip on the wall gives their order, pins first. The counts
+# are drawn, never written.
 
 
 def button_on(s, cx, cy, r):
@@ -677,9 +678,34 @@ def r34_slip_view():
     return s
 
 
+def _wicker(s, top, bottom):
+    """The woven body of the sewing basket between two heights."""
+    s.path("M14 %d L30 %d L170 %d L186 %d Z" % (top, bottom, bottom, top), fill="caramel",
+           stroke="ink", width=5)
+    for y in range(top + 14, bottom - 4, 16):
+        s.line(24, y, 176, y, stroke="wood", width=4)
+    for x in range(46, 160, 28):
+        s.line(x, top + 4, x + 2, bottom - 4, stroke="wood", width=3, opacity=0.6)
+
+
+def r34_basket(opened):
+    """The sewing basket under the left table (200 x 150). Shut, its lid sits on it; opened, the
+    lid stands up behind the dark inside, where the cabinet's key lies."""
+    s = Svg(200, 150)
+    if opened:
+        s.path("M22 60 Q100 -6 178 60 Z", fill="coral", stroke="ink", width=5)
+        s.ellipse(100, 66, 88, 16, fill="wood_dark", stroke="ink", width=5)
+    else:
+        s.path("M10 62 Q100 18 190 62 Z", fill="coral", stroke="ink", width=5)
+        s.rect(84, 30, 32, 14, rx=7, fill="sun", stroke="ink", width=4)
+    _wicker(s, 64, 144)
+    return s
+
+
 def build_room34(folder):
     pictures = {"r34_buttons": r34_buttons(), "r34_pins": r34_pins(), "r34_slip": r34_slip(),
-                "r34_slip_view": r34_slip_view()}
+                "r34_slip_view": r34_slip_view(), "r34_basket": r34_basket(False),
+                "r34_basket_open": r34_basket(True)}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 

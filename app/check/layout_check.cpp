@@ -243,6 +243,10 @@ class LayoutChecker {
         if (a.layer != b.layer || a.page != b.page || isAncestor(a.node, b.node) ||
             isAncestor(b.node, a.node))
             return;
+        // A control wholly inside another's area is never beside it: either it lies on the other
+        // (a card's button) or the other covers it (a cover that answers a tap until it is taken
+        // off). Its own size is checked on its own.
+        if (a.area.contains(b.area) || b.area.contains(a.area)) return;
         const float dx = (a.area.left + a.area.right - b.area.left - b.area.right) / 2;
         const float dy = (a.area.bottom + a.area.top - b.area.bottom - b.area.top) / 2;
         const float d = std::sqrt(dx * dx + dy * dy);

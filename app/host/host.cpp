@@ -99,7 +99,8 @@ bool Host::start(float dt) {
 }
 
 void Host::step(float dt) {
-    parts_->services->update(dt);
+    // An advertising event's handler runs outside the engine's frame and may write to nodes.
+    if (parts_->services->update(dt)) parts_->engine->markChanged();
     parts_->engine->step(dt);
 }
 

@@ -20,6 +20,7 @@ class DestroyGameObj : public rt::Behaviour {
     void awake() override;
     /// Mode 1: counts the time shown and hides the node once it is above half a second.
     void update(float dt) override;
+    bool idle() const override { return count != 1; }
 
     static void describe(rt::ClassBuilder<DestroyGameObj>& c);
 

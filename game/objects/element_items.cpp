@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/menus/sound_manager.h"
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
 #include "game/room/node_tree.h"
@@ -49,6 +50,10 @@ void checkBall(const rt::Node& ball, const std::function<void(std::string)>& rep
 }
 
 }  // namespace
+
+void ElementItems::onPointerDown() {
+    SoundManager::play(engine(), 0);
+}
 
 void ElementItems::describe(rt::ClassBuilder<ElementItems>& c) {
     c.field("count", &ElementItems::count)

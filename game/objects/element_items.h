@@ -16,6 +16,9 @@ class ElementItems : public rt::Behaviour {
     int count = 0;
     rt::Ref<rt::Node> ball;  // a reference the template may set; no step reads it
 
+    /// A finger on the marked object itself (a balloon, the bonsai): it does not move, but the
+    /// press sound tells the touch was felt.
+    void onPointerDown() override;
     /// An "image" object entering: its child 0 label grows to font size 50.
     void onTriggerEnter(rt::Node& other) override;
     /// An "image" object leaving: its child 0 label shrinks to font size 10.

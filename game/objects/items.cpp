@@ -78,6 +78,9 @@ void Items::onPointerDown() {
 }
 
 void Items::onPointerHeld() {
+    // The finger is answered on the first frame it holds the item, in every mode, also before
+    // anything moves: a slider at its end or an item that only lifts is felt as well.
+    if (numberMove++ == 0) SoundManager::play(engine(), kDragSound);
     const rt::Vec3 pointer = engine().pointerWorld();
     const int room = currentRoom(engine().prefs());
     if (room != kHoldRoom && room != kBoltRoom) dragByMode(pointer);
@@ -98,7 +101,6 @@ void Items::dragByMode(rt::Vec3 pointer) {
             self.localPosition = {kSliderLimit, 0, 0};
         return;
     }
-    if (numberMove++ == 0) SoundManager::play(engine(), kDragSound);
     self.setWorldPosition({pointer.x, self.worldPosition().y, 0});
 }
 

@@ -45,7 +45,7 @@ class Items : public rt::Behaviour {
     bool start = false;
     /// The room the item belongs to, as its template writes it; selects the drop's effect.
     int level = 0;
-    /// The drag mode: 0 sideways with a sound, 1 slider within ±140, 2+ free, returns.
+    /// The drag mode: 0 sideways, 1 slider within ±140, 2+ free, returns.
     int count = 0;
     /// Slot nodes removed by openAni8 so far; in room 5, times the bolt reached its end.
     int number = 0;

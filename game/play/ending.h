@@ -56,6 +56,7 @@ class Ending : public rt::Behaviour {
 
     void awake() override;
     void update(float dt) override;
+    bool idle() const override { return !opening; }
     void onLanguageChanged() override;
 
     static void describe(rt::ClassBuilder<Ending>& c);

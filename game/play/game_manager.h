@@ -100,6 +100,8 @@ class GameManager : public rt::Behaviour {
     void awake() override;
     /// The answer panel's open / close animation.
     void update(float dt) override;
+    /// The answer panel is neither opening nor closing.
+    bool idle() const override { return isPanelAnswer != 1 && isPanelAnswer != 2; }
 
     // Level record of room index `level` (N − 1); `i` is a slot or key index from 0.
     int getNumber(int level) const;
@@ -123,7 +125,8 @@ class GameManager : public rt::Behaviour {
     /// The win sequence: sounds, panel close, door, effects and fireworks, then the win panel.
     rt::TimedSequence showEffect();
     rt::TimedSequence showfirework();
-    /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer.
+    /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer until the slots empty
+    /// 2 seconds after it.
     rt::TimedSequence showfail();
     /// Empties the answer slots and puts the cursor back on slot 0 after `time` seconds.
     rt::TimedSequence failGame(float time);

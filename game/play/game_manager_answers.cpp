@@ -17,6 +17,9 @@ namespace game {
 namespace {
 
 const std::string kCursorMark = "_";  // the slot that takes the next character
+// A wrong answer: its notice shows 0.5 s after it and stays 1.5 s, long enough to read, before
+// the slots empty.
+constexpr float kWrongNoticeEnds = 2.0f;
 
 // The text typed into a slot, or no text when the slot node is gone or has no label.
 std::string slotText(const rt::Ref<rt::Node>& slot) {
@@ -54,7 +57,7 @@ void GameManager::checkTrue() {
         SoundManager::play(engine(), 3);
         numberTrue = 0;
         startSequence(showfail());
-        startSequence(failGame(1));
+        startSequence(failGame(kWrongNoticeEnds));
         return;
     }
     applyUnlockRule();

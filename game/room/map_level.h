@@ -85,6 +85,8 @@ class MapLevel : public rt::Behaviour {
     void awake() override;
     /// The per-frame room effects.
     void update(float dt) override;
+    /// No flight, no sweep and no hold in room 4 under way.
+    bool idle() const override;
     /// Shows the clue and help texts of the language the player switched to.
     void onLanguageChanged() override;
 
@@ -106,6 +108,9 @@ class MapLevel : public rt::Behaviour {
     /// solutions, tap counter, light switch, wheels), by the name of the control pressed last;
     /// once the room is won, only the press sound.
     void btnManager();
+    /// A tap on a thing of the room that has nothing to do, or nothing yet: a cover that is
+    /// not off, the picture of a close-up. The press sound only, so that the tap is felt.
+    void felt();
     /// The element reveal (elements, hint picture, animation steps, screws, the flight and the
     /// sweep), by the name of the control pressed last; it keeps working after the win.
     void btnShowElement();
@@ -142,10 +147,11 @@ class MapLevel : public rt::Behaviour {
     // ---- Flash-count buttons (map_level_flashes.cpp) ----
     /// Set-up: in room 16 every marker of `level9` starts unlit ("int" 0).
     void showlv12();
-    /// Flash button "1" … "4": flashes as many times as that digit of the answer.
+    /// Flash button "1" … "4": flashes as many times as that digit of the answer; a press
+    /// while it is still counting is only heard.
     void btnLv12();
-    /// One flash of button `job` (0.2 s lit, 0.2 s dark), then the next, until `flashesShown`
-    /// reaches its digit; the button ignores presses until then.
+    /// One flash of button `job` (0.5 s lit, 0.4 s dark), then the next, until `flashesShown`
+    /// reaches its digit.
     rt::TimedSequence animationLv12(rt::Ref<rt::Node> job, int flashesShown);
 
     // ---- Pair matching (map_level_pairs.cpp) ----
@@ -177,6 +183,10 @@ class MapLevel : public rt::Behaviour {
     /// The content check of the mechanisms' controls (map_level_mechanism_check.cpp).
     static void checkMechanisms(const MapLevel& room,
                                 const std::function<void(std::string)>& report);
+
+    /// The flash buttons still counting (map_level_flashes.cpp), and taking one out of them.
+    std::vector<rt::Ref<rt::Node>> flashing;
+    void stopFlashing(const rt::Node& button);
 
     float time = 0;  // room 4's hold timer, in seconds
 };

@@ -287,4 +287,8 @@ void MapLevel::btnManager() {
     // "On", "close" and every other name: the press sound only.
 }
 
+void MapLevel::felt() {
+    SoundManager::play(engine(), 0);
+}
+
 }  // namespace game

@@ -218,6 +218,7 @@ void checkControls(const MapLevel& m, const Report& report) {
 void MapLevel::describeButtons(rt::ClassBuilder<MapLevel>& c) {
     c.handler("btnManager", &MapLevel::btnManager)
         .handler("btnShowElement", &MapLevel::btnShowElement)
+        .handler("felt", &MapLevel::felt)
         .check(checkControls);
 }
 

@@ -34,6 +34,12 @@ bool samePlace(rt::Vec3 a, rt::Vec3 b) {
 
 }  // namespace
 
+bool MapLevel::idle() const {
+    if (count == 1 || count == 3) return false;
+    const bool won = gameManager && gameManager->gameOver;
+    return currentRoom(engine().prefs()) != 4 || won || (number != 1 && number != 2);
+}
+
 void MapLevel::update(float dt) {
     if (count == 1) {
         rt::Node* ani8 = engine().find("ani8");

@@ -1,7 +1,8 @@
 // Pair matching: a memory game of face-down cards named "btn". The player turns up two cards
 // per try (`listGameobj` holds the cards of the try on show); two cards whose symbols (the label
 // on child 0) have the same text and the same colour vanish, each leaving a copy of `effect`;
-// two that differ turn face down again. Until a try is over, presses on other cards are refused.
+// two that differ turn face down again. A card that is face up, and every card until a try is
+// over, takes the tap and refuses it: the press sound, nothing turns.
 // Each vanishing card leaves its effect 35 units right of and above where it stood on screen.
 // When the sixth pair has vanished, the four cards at `level9` entries 4, 5, 7 and 14 (which
 // pair with nothing) turn up by themselves, lock and line up in a column at x = −70, and `lip`
@@ -40,10 +41,6 @@ constexpr std::array kLastCards{LastCard{4, {-70, -210, 0}}, LastCard{5, {-70, 7
 
 void setTurning(rt::Node& card, bool turning) {
     if (card.animator) card.animator->setInteger("int", turning ? 1 : 0);
-}
-
-void setPressable(rt::Node& card, bool on) {
-    if (card.button) card.button->enabled = on;
 }
 
 const rt::TextLabel* symbolOf(const rt::Node& card) {
@@ -86,7 +83,8 @@ void MapLevel::mapLevel26() {
     // Once the sixth pair is found the four cards left over turn up by themselves: a tap then
     // must not start a try that would turn them face down again.
     if (card->name != "btn" || listGameobj.size() >= 2 || number >= kPairsToFind) return;
-    setPressable(*card, false);
+    for (const auto& turned : listGameobj)
+        if (turned.get() == card) return;
     startSequence(showLv26On(card));
 }
 
@@ -137,10 +135,7 @@ rt::TimedSequence MapLevel::showLv26On(rt::Ref<rt::Node> job) {
         if (card) showSide(engine(), *card, level7, kFace);
     co_await rt::seconds(kTurnStep);
     for (auto& card : last)
-        if (card) {
-            setTurning(*card, false);
-            setPressable(*card, false);
-        }
+        if (card) setTurning(*card, false);
     co_await rt::seconds(kTurnStep);
     if (lip) lip->setActive(true);
     for (size_t i = 0; i < last.size(); ++i)
@@ -156,10 +151,7 @@ rt::TimedSequence MapLevel::showLv26Off() {
         if (card) showSide(engine(), *card, level7, kBack);
     co_await rt::seconds(kTurnStep);
     for (auto& card : listGameobj)
-        if (card) {
-            setTurning(*card, false);
-            setPressable(*card, true);
-        }
+        if (card) setTurning(*card, false);
     listGameobj.clear();
 }
 

@@ -89,9 +89,9 @@ int animationSound(int room) {
     }
 }
 
-/// "screws1" … "screws4": screw s fades with its mark, child s + 1 of element 1; the fourth
-/// one removed also drops the cover, child 1 of element 1, with the animation of child 1 of
-/// the node named "1".
+/// "screws1" … "screws4": screw s comes out (its node hides) and its mark, child s + 1 of
+/// element 1, fades; the fourth one out also drops the cover, child 1 of element 1, with the
+/// animation of child 1 of the node named "1".
 void removeScrew(const Reveal& r, int s) {
     MapLevel& m = r.room;
     rt::Node* cover = r.element(1);
@@ -117,8 +117,8 @@ void removeScrew(const Reveal& r, int s) {
         animated->animator->enabled = true;
         cover->child(1)->localPosition = kCoverAside;
     }
-    if (r.control.image) r.control.image->color = kTransparentWhite;
-    setButtonOn(&r.control, false);
+    // Out, the screw is gone from its hole: a tap there lands on what it held.
+    r.control.setActive(false);
     mark->image->color = kTransparentWhite;
 }
 
@@ -185,9 +185,10 @@ void MapLevel::btnShowElement() {
         if (r.setInt(pressed, 1, "the control"))
             startSequence(closeAnimatorani(pressed, 2, 0.5f, nullptr));
     } else if (name == "ani7") {
+        // Open once: afterwards the open cage answers a tap with the press sound only.
+        if (pressed->animator && pressed->animator->enabled) return;
         SoundManager::play(engine(), kSlotReveal4);
         if (pressed->animator) pressed->animator->enabled = true;
-        setButtonOn(pressed, false);
         r.showChild0(false);
         if (_ani8)
             _ani8->setActive(true);

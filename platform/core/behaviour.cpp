@@ -17,7 +17,11 @@ void Behaviour::startSequence(TimedSequence seq) {
     if (destroyed_ || seq.done()) return;
     auto h = seq.handle();
     Engine* e = node_ ? node_->engine() : nullptr;
-    if (e) h.promise().frameCounter = &e->frameCounterRef();
+    if (e) {
+        h.promise().frameCounter = &e->frameCounterRef();
+        e->markChanged();  // the first step runs now, and may be called from outside a frame
+        e->sequenceStarted(*this);
+    }
     sequences_.push_back(std::move(seq));
     h.resume();  // the first step runs inside this call
     if (h.promise().error && e) e->log("a timed sequence of " + className_ + " failed");
@@ -30,7 +34,8 @@ int Behaviour::runningSequences() const {
     return n;
 }
 
-void Behaviour::tickSequences(double scaledDt, std::uint64_t frame) {
+bool Behaviour::tickSequences(double scaledDt, std::uint64_t frame) {
+    bool ran = false;
     // Index loop: a step may start new sequences on this behaviour, which grows the vector.
     // New ones began in this frame and are not ticked until the next.
     for (size_t i = 0; i < sequences_.size() && !destroyed_; ++i) {
@@ -46,10 +51,12 @@ void Behaviour::tickSequences(double scaledDt, std::uint64_t frame) {
             if (p.waitLeft > std::max(1e-7, scaledDt * 1e-3)) continue;
         }
         h.resume();
+        ran = true;
         if (p.error && node_ && node_->engine())
             node_->engine()->log("a timed sequence of " + className_ + " failed");
     }
     std::erase_if(sequences_, [](const TimedSequence& s) { return s.done(); });
+    return ran;
 }
 
 }  // namespace rt

@@ -7,7 +7,9 @@
 //                  call has finished, in tree order. A behaviour added to a live node comes
 //                  alive at once.
 //   start()        once, before the behaviour's first update, if it is enabled.
-//   update(dt)     every frame while enabled and its node is active; dt is scaled time.
+//   update(dt)     every frame while enabled and its node is active; dt is scaled time. Left
+//                  out in a frame where idle() says it would do nothing, and never called again
+//                  once the base class's empty one has run (an override never calls it).
 //   onPointerDown / onPointerHeld (every frame while held) / onPointerUp
 //                  when the player presses an object with a trigger area.
 //   onTriggerEnter / onTriggerLeave(other)
@@ -45,7 +47,11 @@ class Behaviour : public Observable {
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
+    virtual void update(float /*dt*/) { emptyUpdate_ = true; }
+    /// True when update(dt) would return at once in this frame, so the engine leaves it out
+    /// and a frame where nothing else happens counts as still. Read the same fields the
+    /// update's first test reads; the default never claims to be idle.
+    virtual bool idle() const { return false; }
     virtual void onPointerDown() {}
     virtual void onPointerHeld() {}
     virtual void onPointerUp() {}
@@ -70,7 +76,8 @@ class Behaviour : public Observable {
     friend class Engine;
     friend class Node;
     friend class Registry;
-    void tickSequences(double scaledDt, std::uint64_t frame);
+    /// True when a sequence ran a step (a step may change what is drawn).
+    bool tickSequences(double scaledDt, std::uint64_t frame);
     void stopSequences() { sequences_.clear(); }
 
     Node* node_ = nullptr;
@@ -78,6 +85,7 @@ class Behaviour : public Observable {
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool emptyUpdate_ = false;  // the class has no update of its own
     std::vector<TimedSequence> sequences_;
 };
 

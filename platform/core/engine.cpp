@@ -91,6 +91,7 @@ const std::string& Engine::language() const {
 
 void Engine::setLanguage(const std::string& code) {
     language_ = code;
+    markChanged();
     for (Node* root : roots()) applyTexts(*root);
     // Collected first: a hook may place or remove nodes.
     std::vector<Ref<Behaviour>> live;
@@ -147,6 +148,7 @@ void Engine::applyLoad(const std::string& name) {
         graveyard_.push_back(std::move(r));
     }
     if (physics_) physics_->clear();
+    treeChanged();
     pressTarget_ = nullptr;
     dragTarget_ = nullptr;
     swipeView_ = nullptr;
@@ -163,6 +165,7 @@ void Engine::markPersistent(Node& n) {
     if (!self) return;
     self->persistent_ = true;
     persistentRoots_.push_back(std::move(self));
+    treeChanged();
 }
 
 std::vector<Node*> Engine::roots() const {
@@ -175,6 +178,7 @@ std::vector<Node*> Engine::roots() const {
 Node& Engine::addRoot(std::unique_ptr<Node> n) {
     Node& ref = *n;
     sceneRoots_.push_back(std::move(n));
+    treeChanged();
     ref.attachEngine(this);
     if (ref.activeSelf()) nodeBecameActive(ref);
     return ref;
@@ -186,6 +190,7 @@ std::unique_ptr<Node> Engine::takeRoot(Node& n) {
             if (it->get() == &n) {
                 std::unique_ptr<Node> self = std::move(*it);
                 list->erase(it);
+                treeChanged();
                 return self;
             }
         }
@@ -277,6 +282,12 @@ void Engine::flushAwake() {
 }
 
 void Engine::invoke(const std::function<void()>& fn) {
+    // Game code may write to any node.
+    markChanged();
+    invokeUncounted(fn);
+}
+
+void Engine::invokeUncounted(const std::function<void()>& fn) {
     ++invokeDepth_;
     try {
         fn();
@@ -322,6 +333,7 @@ void Engine::destroyImmediate(Node& n) {
 
 void Engine::destroyNow(Node& n, bool detachIt) {
     if (n.destroyed_) return;
+    treeChanged();
     finishDestroy(n);
     if (!detachIt) return;
     std::unique_ptr<Node> self = n.parent() ? n.detach() : takeRoot(n);
@@ -363,7 +375,7 @@ void Engine::step(float dt) {
     updateBehaviours(scaled);
     updatePages(dt);
     tickSequences(scaled);
-    if (physics_) physics_->step(*this, scaled);
+    stepPhysics(scaled);
 
     auto removals = std::move(endOfFrame_);
     endOfFrame_.clear();
@@ -375,14 +387,28 @@ void Engine::step(float dt) {
 }
 
 void Engine::collectFrame() {
-    // One walk of the tree per frame: the behaviours and paged views of active nodes. Removed
-    // behaviours and nodes stay in memory until the end of the frame, so the snapshot's
-    // pointers stay valid; whatever is removed or hidden during the frame is skipped when its
-    // turn comes. Behaviours that come alive during the frame start in the next one.
-    scratch_.clear();
+    // One walk of the tree per frame whose shape changed: the behaviours and paged views of
+    // active nodes. Removed behaviours and nodes stay in memory until the end of the frame, so
+    // the snapshot's pointers stay valid; whatever is removed or hidden during the frame is
+    // skipped when its turn comes, and the removal changes the shape, so the next frame walks
+    // again. Behaviours that come alive during the frame start in the next one.
+    //
+    // Each list keeps only the behaviours that may need its call, so a still frame touches none:
+    // a behaviour leaves toStart_ once started and toUpdate_ once its update proved to be the
+    // base's empty one; one that starts its first sequence has the lists collected again.
+    if (collectedTree_ == tree_) return;
+    collectedTree_ = tree_;
+    toStart_.clear();
+    toUpdate_.clear();
+    withSequences_.clear();
     framePages_.clear();
     auto collect = [this](Node& n) {
-        for (auto& b : n.behaviours()) scratch_.push_back(b.get());
+        for (auto& owned : n.behaviours()) {
+            Behaviour* b = owned.get();
+            if (!b->started_) toStart_.push_back(b);
+            if (!b->emptyUpdate_) toUpdate_.push_back(b);
+            if (!b->sequences_.empty()) withSequences_.push_back(b);
+        }
         if (n.pages) framePages_.push_back(&n);
         return true;
     };
@@ -390,37 +416,65 @@ void Engine::collectFrame() {
     for (auto& r : persistentRoots_) visit(*r, true, collect);
 }
 
+void Engine::sequenceStarted(const Behaviour& b) {
+    // Already listed when it had sequences at the last walk; otherwise the next frame walks.
+    if (b.sequences_.empty()) collectedTree_ = 0;
+}
+
 void Engine::startBehaviours() {
-    for (Behaviour* b : scratch_) {
+    if (toStart_.empty()) return;
+    for (Behaviour* b : toStart_) {
         if (b->started_ || !b->awoken_ || b->destroyed_ || !b->enabled) continue;
         if (!b->node().activeInHierarchy()) continue;
         b->started_ = true;
         invoke([b] { b->start(); });
     }
+    std::erase_if(toStart_, [](const Behaviour* b) { return b->started_; });
 }
 
 void Engine::updateBehaviours(float dt) {
-    for (Behaviour* b : scratch_) {
-        if (!b->started_ || b->destroyed_ || !b->enabled || !b->node().activeInHierarchy())
+    bool sawEmpty = false;
+    for (Behaviour* b : toUpdate_) {
+        if (!b->started_ || b->destroyed_ || !b->enabled || b->emptyUpdate_ ||
+            !b->node().activeInHierarchy() || b->idle())
             continue;
         invoke([b, dt] { b->update(dt); });
+        sawEmpty = sawEmpty || b->emptyUpdate_;
     }
+    if (sawEmpty) std::erase_if(toUpdate_, [](const Behaviour* b) { return b->emptyUpdate_; });
 }
 
 void Engine::tickSequences(float dt) {
-    for (Behaviour* b : scratch_) {
+    for (Behaviour* b : withSequences_) {
         if (b->destroyed_ || b->sequences_.empty()) continue;
-        invoke([b, dt, this] { b->tickSequences(dt, frame_); });
+        // A wait that only counts down changes nothing; a step that runs may change anything.
+        bool ran = false;
+        invokeUncounted([&] { ran = b->tickSequences(dt, frame_); });
+        if (ran) markChanged();
     }
 }
 
 int Engine::liveSequences() const {
+    // Sequences start, step and end only in counted changes, so the count holds until the next.
+    if (sequencesCounted_ == changes_) return liveSequences_;
     int n = 0;
     forEachNode(false, [&](Node& node) {
         for (auto& b : node.behaviours()) n += b->runningSequences();
         return true;
     });
+    sequencesCounted_ = changes_;
+    liveSequences_ = n;
     return n;
+}
+
+void Engine::stepPhysics(float dt) {
+    if (!physics_) return;
+    // A resting world that no change has touched since its last step would step to the same
+    // state and report nothing.
+    if (physics_->resting() && physicsSeen_ == changes_) return;
+    physicsSeen_ = changes_;
+    physics_->step(*this, dt);
+    if (!physics_->resting()) markChanged();  // bodies may have moved their nodes
 }
 
 void Engine::updatePages(float dt) {
@@ -430,17 +484,30 @@ void Engine::updatePages(float dt) {
         PagedScrollView& p = *n.pages;
         Node* content = p.content.get();
         if (!content) continue;
+        bool moved = false;
         if (!(swiping_ && swipeView_.get() == &n)) {
-            float target = static_cast<float>(p.page);
-            float k = std::min(1.0f, dt * kPageEaseRate);
+            const float target = static_cast<float>(p.page);
+            const float k = std::min(1.0f, dt * kPageEaseRate);
+            const float was = p.scroll;
             p.scroll += (target - p.scroll) * k;
             if (std::abs(target - p.scroll) < 0.001f) p.scroll = target;
+            moved = p.scroll != was;
         }
-        content->localPosition.x = -p.scroll * p.pageWidth;
+        const float x = -p.scroll * p.pageWidth;
+        if (content->localPosition.x != x) {
+            content->localPosition.x = x;
+            moved = true;
+        }
         if (Node* ind = p.indicator.get())
             for (int i = 0; i < ind->childCount(); ++i)
-                if (ind->child(i)->image)
-                    ind->child(i)->image->color = i == p.page ? p.dotOn : p.dotOff;
+                if (ImageView* dot = ind->child(i)->image ? &*ind->child(i)->image : nullptr) {
+                    const Color want = i == p.page ? p.dotOn : p.dotOff;
+                    if (!(dot->color == want)) {
+                        dot->color = want;
+                        moved = true;
+                    }
+                }
+        if (moved) markChanged();
     }
 }
 
@@ -538,6 +605,7 @@ void Engine::pointerUp(Vec2 at) {
 
 void Engine::handleInput() {
     bool heldBefore = pointerDown_ && dragTarget_;
+    if (!pointerEvents_.empty()) markChanged();  // a swipe scrolls a paged view by itself
     while (!pointerEvents_.empty()) {
         PointerEvent e = pointerEvents_.front();
         pointerEvents_.pop_front();

@@ -16,6 +16,15 @@
 //
 // Time scale multiplies the delta time of updates, waits and physics. It never stops presses:
 // a paused game still takes taps on its pause panel.
+//
+// A still frame does no work per node. The engine counts every change the picture may show
+// (changes()): whatever it runs for the game (hooks, handlers, sequence steps, trigger contacts),
+// input, paged views easing, bodies falling, nodes placed, shown, hidden, moved in the tree or
+// removed, scene loads and language switches. Behaviours whose update would do nothing (idle(),
+// or no update of their own) are not called. The tree is walked again only when its shape
+// changed, and the physics world is not stepped while it rests and nothing changed. Code outside
+// the engine that writes to nodes directly does it inside invoke() or calls markChanged(), or
+// the frontend keeps showing the picture it drew before.
 
 #include <cstdint>
 #include <deque>
@@ -172,8 +181,16 @@ class Engine {
     /// How many timed sequences are running (the frontend sleeps only when none is).
     int liveSequences() const;
 
+    // --- what changed ---
+    /// Grows whenever something happened that may change what is drawn; equal counts mean the
+    /// nodes hold what they held.
+    std::uint64_t changes() const { return changes_; }
+    /// Tells the engine that nodes were written from outside its calls.
+    void markChanged() { ++changes_; }
+
   private:
     friend class Node;
+    friend class Behaviour;
     void registerNode(Node& n);
     std::unique_ptr<Node> takeRoot(Node& n);
     void nodeBecameActive(Node& n);
@@ -190,6 +207,16 @@ class Engine {
     void updatePages(float dt);
     void tickSequences(float dt);
     void collectFrame();
+    /// `b` is about to start a sequence.
+    void sequenceStarted(const Behaviour& b);
+    void stepPhysics(float dt);
+    /// A node was placed, shown, hidden, moved in the tree, given a behaviour or removed.
+    void treeChanged() {
+        ++tree_;
+        markChanged();
+    }
+    /// invoke() without counting a change, for calls that say themselves whether they made one.
+    void invokeUncounted(const std::function<void()>& fn);
     void callHandler(const ButtonBinding& b, Node& button);
     Node* pagedViewAt(Vec2 canvas) const;
 
@@ -212,14 +239,22 @@ class Engine {
     std::vector<Ref<Behaviour>> awakeQueue_;
     std::vector<Ref<Node>> playQueue_;
     bool flushing_ = false;
-    std::vector<Behaviour*> scratch_;  // this frame's behaviours, in tree order
-    std::vector<Node*> framePages_;    // this frame's paged views
+    // This frame's behaviours in tree order: those not started yet, those with an update of
+    // their own, those with sequences.
+    std::vector<Behaviour*> toStart_, toUpdate_, withSequences_;
+    std::vector<Node*> framePages_;  // this frame's paged views
     int invokeDepth_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     double time_ = 0;
     double unscaledTime_ = 0;
     bool inFrame_ = false;
+    std::uint64_t changes_ = 1;
+    std::uint64_t tree_ = 1;                      // grows with every change of the tree's shape
+    std::uint64_t collectedTree_ = 0;             // the shape the lists above were collected from
+    std::uint64_t physicsSeen_ = 0;               // changes() before the last physics step
+    mutable std::uint64_t sequencesCounted_ = 0;  // changes() when liveSequences_ was counted
+    mutable int liveSequences_ = 0;
 
     Ref<Node> pressedLast_;
     struct PointerEvent {

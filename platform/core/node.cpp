@@ -57,6 +57,7 @@ bool Node::activeInHierarchy() const {
 void Node::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    if (engine_) engine_->treeChanged();
     if (on && engine_ && activeInHierarchy()) engine_->nodeBecameActive(*this);
 }
 
@@ -112,6 +113,7 @@ Behaviour& Node::addBehaviour(std::unique_ptr<Behaviour> b) {
     b->node_ = this;
     Behaviour& ref = *b;
     behaviours_.push_back(std::move(b));
+    if (engine_) engine_->treeChanged();
     if (engine_ && activeInHierarchy()) {
         engine_->invoke([&] {
             if (!ref.awoken_) {
@@ -134,6 +136,7 @@ Node& Node::addChild(std::unique_ptr<Node> n) {
     Node& ref = *n;
     children_.push_back(std::move(n));
     if (engine_) {
+        engine_->treeChanged();
         ref.attachEngine(engine_);
         if (ref.activeInHierarchy()) engine_->nodeBecameActive(ref);
     }
@@ -152,6 +155,7 @@ std::unique_ptr<Node> Node::detach() {
             std::unique_ptr<Node> self = std::move(*it);
             sib.erase(it);
             parent_ = nullptr;
+            if (engine_) engine_->treeChanged();
             return self;
         }
     }

@@ -51,6 +51,12 @@ class PageButtons : public Behaviour {
     void next() { turn(1); }
     void start() override { showArrows(); }
     void update(float /*dt*/) override { showArrows(); }
+    bool idle() const override {
+        if (!view || !view->pages) return true;
+        const PagedScrollView& p = *view->pages;
+        return shows(previousControl.get(), p.page > 0) &&
+               shows(nextControl.get(), p.page < p.pageCount() - 1);
+    }
     static void describe(ClassBuilder<PageButtons>& c) {
         c.field("view", &PageButtons::view)
             .field("previousControl", &PageButtons::previousControl)
@@ -72,6 +78,9 @@ class PageButtons : public Behaviour {
         const PagedScrollView& p = *view->pages;
         show(previousControl.get(), p.page > 0);
         show(nextControl.get(), p.page < p.pageCount() - 1);
+    }
+    static bool shows(const Node* control, bool on) {
+        return !control || control->activeSelf() == on;
     }
     static void show(Node* control, bool on) {
         if (control && control->activeSelf() != on) control->setActive(on);

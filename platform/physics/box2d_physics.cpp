@@ -60,6 +60,7 @@ void Box2DPhysics::clear() {
     tracked_.clear();
     contacts_.clear();
     world_ = makeWorld(contacts_);
+    changed_ = true;  // every node that stays needs a new body
 }
 
 void Box2DPhysics::step(Engine& engine, float dt) {

@@ -64,6 +64,8 @@ class Box2DPhysics : public PhysicsStepper {
     Box2DPhysics& operator=(const Box2DPhysics&) = delete;
 
     void step(Engine& engine, float dt) override;
+    /// No body falls and the last step made, moved or removed none.
+    bool resting() const override { return !changed_ && simulatedCount_ == 0; }
     /// Drops every body at once, without contact events (the scene's nodes are going away).
     /// Nodes that stay get new bodies at the next step and report what they overlap as new.
     void clear() override;

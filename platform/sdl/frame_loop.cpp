@@ -42,7 +42,7 @@ void FrameLoop::handle(const SDL_Event& e) {
     const InputAction a = input_.translate(e, p_.window.letterbox());
     switch (a.kind) {
         case InputAction::PointerDown:
-            if (p_.ads && overlay_.takesPress(a.canvas, *p_.ads)) {
+            if (p_.ads && picture_.overlay().takesPress(a.canvas, *p_.ads)) {
                 pointerOwner_ = Owner::Overlay;
             } else {
                 pointerOwner_ = Owner::Engine;
@@ -80,45 +80,43 @@ void FrameLoop::handle(const SDL_Event& e) {
     }
 }
 
-bool FrameLoop::stepAndBuild(float dt) {
+FrameLoop::Built FrameLoop::stepAndBuild(float dt) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) {
+        p_.engine.markChanged();
+        handle(e);
+    }
     if (p_.step) p_.step(dt);
-    if (!p_.window.showing()) return false;
-    list_.clear();
-    poses_.beginFrame(p_.engine.time());
-    builder_.build(p_.engine, list_);
-    poses_.endFrame();
-    if (p_.ads) overlay_.addTo(list_, *p_.ads);
-    return true;
+    if (!p_.window.showing()) return {};
+    return {.showing = true, .changed = picture_.refresh()};
 }
 
 void FrameLoop::advance(float dt) {
-    stepAndBuild(dt);
+    // Nothing is drawn here: the next frame draws what changed in between.
+    if (stepAndBuild(dt).changed) dirty_ = true;
 }
 
 bool FrameLoop::frame(float dt) {
     // A minimised window draws nothing and rests; it is drawn afresh when it comes back.
-    if (!stepAndBuild(dt)) {
+    const Built built = stepAndBuild(dt);
+    if (!built.showing) {
         dirty_ = true;
         return !quit_;
     }
 
     const Letterbox box = p_.window.letterbox();
-    const std::uint64_t hash = list_.hash();
-    const bool draw = dirty_ || hash != lastHash_ || !(box == lastBox_) || p_.renderer.settling();
+    const bool draw = dirty_ || built.changed || !(box == lastBox_) || p_.renderer.settling();
     if (draw) {
-        p_.renderer.draw(list_, box);
+        p_.renderer.draw(picture_.list(), box);
         p_.window.present();
-        lastHash_ = hash;
         lastBox_ = box;
         dirty_ = false;
         ++drawn_;
         if (onPresent) onPresent();
     }
     return !draw && !quit_ && p_.engine.liveSequences() == 0 && !p_.engine.pointerIsDown() &&
-           !input_.down() && !poses_.anyMoving() && !builder_.pagesEasing() &&
-           !p_.renderer.settling() && !(p_.ads && p_.ads->showing());
+           !input_.down() && !picture_.moving() && !p_.renderer.settling() &&
+           !(p_.ads && p_.ads->showing());
 }
 
 void FrameLoop::run() {

@@ -1,6 +1,8 @@
 #pragma once
 // FrameLoop: the desktop game's main loop. Each frame handles the events that arrived, steps the
-// world, turns the node tree into a draw list and draws it when the picture changed.
+// world, turns the node tree into a draw list and draws it when the picture changed. The list is
+// built only when something may have changed (frame_picture.h); every event polled counts as a
+// change, since the frontend's own keys and the back key act on the game outside its frame.
 //
 // Resting: when a frame leaves nothing moving (no timed sequence running, no pointer down, no
 // animator motion, no paged view easing, no sharper texture on its way, no advertisement card
@@ -18,11 +20,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/sdl/ad_overlay.h"
-#include "platform/sdl/animator_poses.h"
 #include "platform/sdl/draw_list.h"
-#include "platform/sdl/draw_list_builder.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_picture.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/scene_renderer.h"
@@ -70,8 +70,10 @@ class FrameLoop {
     void stop() { quit_ = true; }
     bool quitting() const { return quit_; }
     std::uint64_t framesDrawn() const { return drawn_; }
+    /// How many frames built their draw list (a still frame keeps the one it has).
+    std::uint64_t listsBuilt() const { return picture_.builds(); }
     /// What the last frame drew (valid until the next frame).
-    const DrawList& drawList() const { return list_; }
+    const DrawList& drawList() const { return picture_.list(); }
     /// Called after each presented frame (the benchmarks time the first one).
     std::function<void()> onPresent;
     /// Called after each frame of run() with the seconds it took, sleep not counted.
@@ -79,19 +81,19 @@ class FrameLoop {
 
   private:
     void handle(const SDL_Event& e);
-    /// Events, a world step and the draw list of this frame; false when the window is minimised
-    /// (nothing is built then).
-    bool stepAndBuild(float dt);
+    /// Events, a world step and the draw list of this frame. Nothing is built when the window
+    /// is minimised.
+    struct Built {
+        bool showing = false;  // the window is on screen
+        bool changed = false;  // the list differs from the one before
+    };
+    Built stepAndBuild(float dt);
 
     FrameLoopParts p_;
     PointerInput input_;
-    AnimatorPoses poses_;
-    DrawListBuilder builder_{poses_};
-    AdOverlay overlay_{p_.engine};
-    DrawList list_;
+    FramePicture picture_{p_.engine, p_.ads};
     FramePacer pacer_;
     enum class Owner { None, Engine, Overlay } pointerOwner_ = Owner::None;
-    std::uint64_t lastHash_ = 0;
     Letterbox lastBox_{0, 0, 0, 0};
     bool dirty_ = true;
     bool quit_ = false;

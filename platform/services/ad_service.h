@@ -56,8 +56,9 @@ class AdService {
     /// As showInterstitial(), for the rewarded video.
     virtual bool showRewarded() = 0;
 
-    /// Advances the service by the unscaled frame time and raises the events that are due.
-    virtual void update(double dt) = 0;
+    /// Advances the service by the unscaled frame time and raises the events that are due. True
+    /// when it raised any (their handlers may have changed the game).
+    virtual bool update(double dt) = 0;
 };
 
 }  // namespace rt

@@ -100,7 +100,7 @@ void LocalAdService::endShow(AdFormat format, bool rewardEarned) {
     due_.push_back({Event::RewardedClosed, {}});
 }
 
-void LocalAdService::update(double dt) {
+bool LocalAdService::update(double dt) {
     dt = std::max(0.0, dt);
     if (showing_) showing_->secondsUntilReward = std::max(0.0, showing_->secondsUntilReward - dt);
     for (AdFormat format : {AdFormat::Interstitial, AdFormat::Banner, AdFormat::Rewarded}) {
@@ -110,7 +110,9 @@ void LocalAdService::update(double dt) {
         if (s.untilResolved <= 0) resolveLoad(format);
     }
     // Handlers may load or close again; what they cause is raised by the next update.
-    for (const DueEvent& due : std::exchange(due_, {})) raise(due);
+    const std::vector<DueEvent> due = std::exchange(due_, {});
+    for (const DueEvent& event : due) raise(event);
+    return !due.empty();
 }
 
 void LocalAdService::raise(const DueEvent& due) {

@@ -79,7 +79,7 @@ class LocalAdService final : public AdService {
     void loadRewarded(const std::string& unitId, const AdRequest& request) override;
     bool isRewardedLoaded() const override { return slot(AdFormat::Rewarded).loaded; }
     bool showRewarded() override;
-    void update(double dt) override;
+    bool update(double dt) override;
 
   private:
     struct Slot {

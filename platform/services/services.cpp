@@ -38,9 +38,9 @@ Services Services::forTests(LocalAdConfig ads) {
     });
 }
 
-void Services::update(double dt) {
+bool Services::update(double dt) {
     clock_->onFrame(dt);
-    ads_->update(dt);
+    return ads_->update(dt);
 }
 
 }  // namespace rt

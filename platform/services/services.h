@@ -54,8 +54,8 @@ class Services {
     LocalAdService* houseAds() { return dynamic_cast<LocalAdService*>(ads_.get()); }
 
     /// Once per frame with the unscaled frame time: the clock sees the frame pass, then the ad
-    /// service advances and raises its events.
-    void update(double dt);
+    /// service advances and raises its events. True when it raised any.
+    bool update(double dt);
 
   private:
     Log log_;

@@ -103,6 +103,25 @@ TEST(Host, AStepMovesTheServicesThenTheEngine) {
     EXPECT_EQ(host.engine().frame(), 64u);
 }
 
+TEST(Host, AnAdvertisingEventCountsAsAChangeOfTheGame) {
+    app::Host host(plainOptions());
+    ASSERT_TRUE(host.start());
+    rt::LocalAdService& ads = *host.services().houseAds();
+    rt::Node& hello = *host.engine().find("Hello");
+    // A handler that writes to a node directly, outside any engine call.
+    ads.events.rewardedFailedToLoad = [&](const std::string&) { hello.localPosition.x = 99; };
+    host.runFor(0.5);
+    const auto still = host.engine().changes();
+    host.step(1.0f / 60);
+    EXPECT_EQ(host.engine().changes(), still) << "a frame with no event changes nothing";
+
+    ads.setMode(rt::AdMode::Fail);
+    ads.loadRewarded("unit", {});
+    host.step(1.0f / 60);
+    EXPECT_EQ(hello.localPosition.x, 99);
+    EXPECT_GT(host.engine().changes(), still);
+}
+
 TEST(Host, FramesForCountsTheFramesThatReachTheTime) {
     struct Case {
         double seconds, dt;

@@ -1,6 +1,7 @@
 // The layout rules on a small fixture folder (tests/fixtures/app/layout): a room, a scene and an
 // ad card, each breaking one rule per node, and the nodes that the rules leave alone: the
-// chrome's own controls, a control under a hidden node, a scene's top bar, digits on a label.
+// chrome's own controls, a control under a hidden node, a control under a cover that takes the
+// tap, a scene's top bar, digits on a label.
 
 #include <gtest/gtest.h>
 

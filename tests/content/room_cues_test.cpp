@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/host/host.h"
 #include "game/room/map_level.h"
 #include "platform/core/engine.h"
@@ -103,7 +105,7 @@ TEST_P(RefusedPours, PlayTheWrongSoundAndShakeTheJug) {
     game.ask("wait 0.5");
     game.ask("sounds");
     drag("pail2", c.x, c.y);
-    EXPECT_EQ(game.ask("sounds"), "[3]") << c.what;
+    EXPECT_EQ(game.ask("sounds"), "[14,3]") << c.what << ": picked up, then refused";
     float widest = 0;
     for (int frame = 0; frame < 10; ++frame) {
         widest = std::max(widest, std::abs(tilt("pail2")));
@@ -122,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPour{"five litres offered to the glass jug", true, 390, -4}),
     refusedPourName);
 
-// A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader)
-// does not come back to where it was picked up: it is not drawn there, and no longer takes drags.
+// A dragged item that a drop uses up (room 1's key in the padlock, room 38's card in the reader,
+// room 34's key in the cabinet's padlock) does not come back to where it was picked up: it is not
+// drawn there, and no longer takes drags.
 // Room 1's key hangs on the chain of the padlock, a button: an item under a button takes drags.
 struct UsedItem {
     int room;
@@ -154,7 +157,9 @@ TEST_P(UsedItems, StayUsedAfterTheDrop) {
 INSTANTIATE_TEST_SUITE_P(RoomCues, UsedItems,
                          ::testing::Values(UsedItem{1, "", "drag Key 140 -589 0.8", "Key", "Key"},
                                            UsedItem{38, "press 1", "drag KeyCard -390 -214 0.8",
-                                                    "KeyCard", "CabinetOpen/KeyCard"}),
+                                                    "KeyCard", "CabinetOpen/KeyCard"},
+                                           UsedItem{34, "press 2", "drag Key 372 -388 0.8", "Key",
+                                                    "BasketOpen/Key"}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
 TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
@@ -165,6 +170,22 @@ TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
     EXPECT_EQ(game.ask("count CardIn"), "0");
     ASSERT_EQ(game.ask("drag KeyCard -390 -214 0.8"), "ok");
     EXPECT_EQ(game.ask("count CardIn"), "1");
+}
+
+// Room 28: with the light out the doorway takes the night's blue like the rest of the room (a
+// shade over the door), and the door still takes the tap through it.
+TEST(RoomCues, RoomTwentyEightsDoorDarkensWithTheRoom) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(28));
+    const auto shade = [&] { return nlohmann::json::parse(game.ask("node DoorLight"))["sprite"]; };
+    EXPECT_EQ(shade(), "objects/r28_doorway_lit");
+    ASSERT_EQ(game.ask("press Off"), "ok");
+    EXPECT_EQ(shade(), "objects/r28_doorway_dark");
+    ASSERT_EQ(game.ask("tap 0 -160"), "ok");
+    EXPECT_EQ(nlohmann::json::parse(game.ask("node Door"))["int"], 1) << "the door rattles";
+    ASSERT_EQ(game.ask("press Off"), "ok");
+    EXPECT_EQ(shade(), "objects/r28_doorway_lit") << "light on again";
 }
 
 }  // namespace

@@ -65,8 +65,11 @@ TEST_F(RoomOneByTaps, TheHowToCardOpensAndClosesByTaps) {
 }
 
 TEST_F(RoomOneByTaps, ThePadlockOnTheDoorTakesTheTapOnceTheKeyOpenedIt) {
-    EXPECT_FALSE(taken(game.ask("tap 140 -205"))) << "shut: its button is off and shields the door";
-    EXPECT_EQ(doorState(), 0);
+    game.ask("sounds");
+    EXPECT_TRUE(taken(game.ask("tap 140 -205"))) << "shut, it still answers the tap";
+    EXPECT_EQ(game.ask("sounds"), "[0]") << "with the press sound";
+    EXPECT_EQ(doorState(), 0) << "and shields the door";
+    EXPECT_EQ(game.ask("get GameManager.gameOver"), "false");
     ASSERT_EQ(game.ask("drag Key 140 -589 0.8"), "ok");
     EXPECT_EQ(json::parse(game.ask("node open"))["sprite"], "objects/r1_lock_open_key");
     EXPECT_EQ(game.ask("count Chain"), "0") << "the chain falls away";

@@ -69,19 +69,21 @@ TEST_F(PhysicsTest, GravityScaleZeroStopsAFallingBodyWhereItIs) {
     ASSERT_LT(y, -1.0f);
 
     // What an item does when a finger picks it up.
-    n.body->mass = 0;
-    n.body->gravityScale = 0;
+    engine_->invoke([&] {
+        n.body->mass = 0;
+        n.body->gravityScale = 0;
+    });
     frames(30);
     EXPECT_FLOAT_EQ(n.worldPosition().y, y);
 
     // Dragged by the game, it follows.
-    n.setWorldPosition({1, 3, 0});
+    engine_->invoke([&] { n.setWorldPosition({1, 3, 0}); });
     frames();
     EXPECT_FLOAT_EQ(n.worldPosition().x, 1);
     EXPECT_FLOAT_EQ(n.worldPosition().y, 3);
 
     // Let go with gravity again, it starts from rest: one step drops g · dt².
-    n.body->gravityScale = 1;
+    engine_->invoke([&] { n.body->gravityScale = 1; });
     frames();
     EXPECT_NEAR(n.worldPosition().y, 3 - 9.81f / 3600, 1e-4);
 }

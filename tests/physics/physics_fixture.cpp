@@ -97,6 +97,11 @@ rt::Node& PhysicsTest::body(const std::string& name, rt::Vec2 at, rt::PhysicsBod
 }
 
 void PhysicsTest::frames(int count) {
+    engine_->markChanged();
+    framesUncounted(count);
+}
+
+void PhysicsTest::framesUncounted(int count) {
     for (int i = 0; i < count; ++i) engine_->step(kDt);
 }
 

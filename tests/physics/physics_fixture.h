@@ -33,6 +33,8 @@ class Recorder : public rt::Behaviour {
     size_t seenInUpdate = 0;   // how many events had arrived when this frame's update ran
 
     void update(float) override { seenInUpdate = events->size(); }
+    /// Idle while nothing new was heard, so a world of recorders can rest.
+    bool idle() const override { return seenInUpdate == events->size(); }
     void onTriggerEnter(rt::Node& other) override;
     void onTriggerLeave(rt::Node& other) override;
     static void describe(rt::ClassBuilder<Recorder>&) {}
@@ -58,7 +60,12 @@ class PhysicsTest : public ::testing::Test {
     /// A root node with a physics body and no box.
     rt::Node& body(const std::string& name, rt::Vec2 at, rt::PhysicsBody b = {});
     static Recorder& recorder(rt::Node& n) { return *n.get<Recorder>(); }
+    /// Steps `count` frames. What the test wrote to nodes before counts as one change, as the
+    /// game's writes inside a frame do; the frames after it may rest.
     void frames(int count = 1);
+    /// Steps `count` frames and counts no change of its own: what the test changed must have
+    /// been seen by the engine itself.
+    void framesUncounted(int count);
     /// The events heard since the last call.
     std::vector<std::string> takeEvents();
 

@@ -1,5 +1,6 @@
 // A world at rest: while nothing moves the world is not stepped, so every change the game makes
-// afterwards must still be seen; and many contacts beginning in one step each report once.
+// afterwards (in its own code, which the engine runs) must still be seen; and many contacts
+// beginning in one step each report once.
 
 #include <gmock/gmock.h>
 
@@ -28,8 +29,8 @@ TEST_P(ARestingWorld, NoticesAChangeMadeLongAfterItCameToRest) {
     frames(60);
     EXPECT_THAT(takeEvents(), IsEmpty());
 
-    GetParam().change(far);
-    frames(20);  // a fall of 50 canvas units takes 14 frames
+    engine_->invoke([&] { GetParam().change(far); });
+    framesUncounted(20);  // a fall of 50 canvas units takes 14 frames
     EXPECT_THAT(takeEvents(), UnorderedElementsAre("Still enter far", "Far enter still"));
 }
 

@@ -130,7 +130,7 @@ TEST_F(DrawTest, StillSceneIsNotDrawnAgain) {
     world.frame();
     world.frame();
     EXPECT_EQ(world.loop().framesDrawn(), drawn);
-    world.engine().find("Red")->image->color = {0, 0, 1, 1};
+    world.engine().invoke([&] { world.engine().find("Red")->image->color = {0, 0, 1, 1}; });
     world.frame();
     EXPECT_EQ(world.loop().framesDrawn(), drawn + 1);
     EXPECT_TRUE(near(world.at(-300, 600), {0, 0, 255}));

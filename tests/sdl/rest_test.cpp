@@ -22,6 +22,11 @@ class RestTest : public ::testing::Test {
             if (world.frame()) return i;
         return -1;
     }
+    /// Sets the spinner's "int" as a behaviour would.
+    void spin(int state) {
+        world.engine().invoke(
+            [&] { world.engine().find("Spinner")->animator->setInteger("int", state); });
+    }
     rt::AnimatorHandle& spinner() { return *world.engine().find("Spinner")->animator; }
     SdlWorld world;
 };
@@ -31,17 +36,17 @@ TEST_F(RestTest, StillSceneRestsAtOnce) {
 }
 
 TEST_F(RestTest, SpinningAnimatorNeverRestsAndDrawsEveryFrame) {
-    spinner().setInteger("int", 1);
+    spin(1);
     const auto drawn = world.loop().framesDrawn();
     EXPECT_EQ(framesUntilStill(120), -1);
     // Every frame but the first, whose spin has not turned yet.
     EXPECT_EQ(world.loop().framesDrawn(), drawn + 119);
-    spinner().enabled = false;
+    world.engine().invoke([&] { spinner().enabled = false; });
     EXPECT_GT(framesUntilStill(), 0);
 }
 
 TEST_F(RestTest, FadeInMovesForItsDurationThenRests) {
-    spinner().setInteger("int", 2);  // eases to half opacity over one second
+    spin(2);  // eases to half opacity over one second
     const int frames = framesUntilStill();
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 63);

@@ -18,6 +18,7 @@ bool near(Rgb a, Rgb b, int tolerance) {
 SdlWorld::SdlWorld(int windowW, int windowH, const std::string& contentRoot) {
     auto logLine = [this](const std::string& l) { log.push_back(l); };
     registry_.add<TapCounter>("TapCounter");
+    registry_.add<Painter>("Painter");
     content_ = std::make_unique<rt::ContentStore>(contentRoot, registry_, logLine);
     engine_ = std::make_unique<rt::Engine>(registry_, *content_, logLine);
     if (!sdl_.ok()) {
@@ -44,6 +45,10 @@ SdlWorld::SdlWorld(int windowW, int windowH, const std::string& contentRoot) {
         .back =
             [this] {
                 if (onBack) onBack();
+            },
+        .onEvent =
+            [this](const SDL_Event& e) {
+                if (onEvent) onEvent(e);
             },
     });
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -42,6 +42,29 @@ class TapCounter : public rt::Behaviour {
     rt::TimedSequence wait(double seconds) { co_await rt::seconds(seconds); }
 };
 
+/// Changes the picture in the ways the game does: a handler repaints `box` blue, a sequence moves
+/// it off the canvas after a wait, a language switch paints it green, `show` shows `later`.
+class Painter : public rt::Behaviour {
+  public:
+    rt::Ref<rt::Node> box;
+    rt::Ref<rt::Node> later;
+    void paint() { box->image->color = {0, 0, 1, 1}; }
+    void show() { later->setActive(true); }
+    void moveAfter(double seconds) { startSequence(move(seconds)); }
+    void onLanguageChanged() override { box->image->color = {0, 1, 0, 1}; }
+    static void describe(rt::ClassBuilder<Painter>& c) {
+        c.field("box", &Painter::box)
+            .field("later", &Painter::later)
+            .handler("paint", &Painter::paint);
+    }
+
+  private:
+    rt::TimedSequence move(double seconds) {
+        co_await rt::seconds(seconds);
+        box->localPosition.x = 2000;
+    }
+};
+
 struct Rgb {
     int r, g, b;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -90,6 +113,8 @@ class SdlWorld {
     rt::LocalAdService ads;
     /// What the loop's back request does.
     std::function<void()> onBack;
+    /// Sees every event the loop polls, before the loop handles it (the frontend's own keys).
+    std::function<void(const SDL_Event&)> onEvent;
 
   private:
     rt::sdl::SdlRuntime sdl_{true};

@@ -41,7 +41,8 @@ struct AdsFixture : ::testing::Test {
     // Events raised by one update.
     Events step(double dt = 1.0 / 60) {
         raised.clear();
-        ads.update(dt);
+        const bool reported = ads.update(dt);
+        EXPECT_EQ(reported, !raised.empty()) << "update tells whether it raised events";
         return raised;
     }
     void load(AdFormat format) {

@@ -1,5 +1,6 @@
-// Flash-count buttons "1" … "4". Rooms 16 and 17 place the same template with answer 3 0 2 5 and
-// two markers authored lit; room 19 has the answer -1 2 1 (a negative digit, no fourth digit).
+// Flash-count buttons "1" … "4", counted out slowly enough for a player to count along. Rooms 16
+// and 17 place the same template with answer 3 0 2 5 and two markers authored lit; room 19 has
+// the answer -1 2 1 (a negative digit, no fourth digit).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ struct Flashes {
     int sounds = 0;       // flash sounds heard
     int soundsAsLit = 0;  // of them, heard in the frame (or press) where the button lit
     std::vector<int> litFrames, darkFrames;  // length of each lit and dark spell, in frames
-    double pressableAgain = -1;              // seconds after the press
 };
 
 int litOf(rt::Node& button) {
@@ -45,7 +45,6 @@ Flashes watchPress(RoomSession& s, const std::string& name, double seconds) {
         if (now != previous && t > 0) (previous == 1 ? f.litFrames : f.darkFrames).push_back(spell);
         spell = now != previous ? 1 : spell + 1;
         previous = now;
-        if (f.pressableAgain < 0 && s.engine().canPress(button)) f.pressableAgain = t;
     };
     EXPECT_TRUE(s.engine().press(button));
     look(0);
@@ -56,48 +55,44 @@ Flashes watchPress(RoomSession& s, const std::string& name, double seconds) {
     return f;
 }
 
-TEST(Flashes, EachButtonFlashesItsDigitAndRespondsAgainAfterward) {
+// Each flash takes 0.9 s: a digit of 3 is counted out in 2.7 s.
+TEST(Flashes, EachButtonFlashesItsDigit) {
     RoomSession s(16);
-    const Flashes first = watchPress(s, "1", 2.5);
-    EXPECT_EQ(first.lit, 3);
-    EXPECT_NEAR(first.pressableAgain, 1.2, 1.5 * kFrame);
-
+    EXPECT_EQ(watchPress(s, "1", 3.0).lit, 3);
     const Flashes second = watchPress(s, "2", 0.5);
     EXPECT_EQ(second.lit, 0);
     EXPECT_EQ(second.sounds, 0);
-    EXPECT_EQ(second.pressableAgain, 0) << "a digit of 0 leaves the button responding";
-
-    const Flashes fourth = watchPress(s, "4", 2.5);
-    EXPECT_EQ(fourth.lit, 5);
-    EXPECT_NEAR(fourth.pressableAgain, 2.0, 1.5 * kFrame);
+    EXPECT_EQ(watchPress(s, "4", 5.0).lit, 5);
 }
 
-TEST(Flashes, AFlashIs02SecondsLitAnd02SecondsDarkWithOneSoundAsItLights) {
+TEST(Flashes, AFlashIsHalfASecondLitAnd04SecondsDarkWithOneSoundAsItLights) {
     RoomSession s(16);
-    const Flashes f = watchPress(s, "3", 1.5);
+    const Flashes f = watchPress(s, "3", 2.0);
     EXPECT_EQ(f.lit, 2);
     EXPECT_EQ(f.sounds, 2);
     EXPECT_EQ(f.soundsAsLit, 2);
-    EXPECT_EQ(f.litFrames, (Ints{12, 12}));
-    EXPECT_EQ(f.darkFrames, (Ints{12})) << "between the two flashes";
+    EXPECT_EQ(f.litFrames, (Ints{30, 30}));
+    EXPECT_EQ(f.darkFrames, (Ints{24})) << "between the two flashes";
 }
 
-TEST(Flashes, AFlashingButtonCannotBePressedWhileOthersFlashAlongside) {
+TEST(Flashes, APressWhileTheButtonCountsIsOnlyHeardAndTheCountGoesOn) {
     RoomSession s(16);
     ASSERT_TRUE(s.engine().press(s.node("1")));
-    EXPECT_FALSE(s.engine().canPress(s.node("1"))) << "off from the first step of the press";
-    ASSERT_TRUE(s.engine().press(s.node("4")));
-    s.wait(0.1);
-    EXPECT_FALSE(s.engine().press(s.node("1")));
-    EXPECT_EQ(litOf(s.node("1")), 1);
-    EXPECT_EQ(litOf(s.node("4")), 1);
+    s.wait(0.6);  // dark between its first and second flash
+    s.sounds();
+    EXPECT_TRUE(s.engine().press(s.node("1")));
+    EXPECT_EQ(s.sounds(), Ints{0}) << "heard";
+    EXPECT_EQ(litOf(s.node("1")), 0) << "not lit again by the press";
+    const Flashes rest = watchPress(s, "1", 2.2);  // a press as it goes on, then its count out
+    EXPECT_EQ(rest.lit, 2) << "the two flashes left of its 3, not a new count";
+    EXPECT_EQ(watchPress(s, "1", 3.0).lit, 3) << "counted out, a press starts it again";
 }
 
 TEST(Flashes, PressesKeepWorkingAfterTheRoomIsWon) {
     RoomSession s(16);
     s.play().checklv9();
     s.wait(3.2);
-    const Flashes f = watchPress(s, "3", 1.0);
+    const Flashes f = watchPress(s, "3", 2.0);
     EXPECT_EQ(f.lit, 2);
 }
 
@@ -121,7 +116,6 @@ TEST(Flashes, ANegativeOrMissingDigitGivesNoFlashAndTheButtonKeepsResponding) {
         const Flashes f = watchPress(s, name, 0.5);
         EXPECT_EQ(f.lit, 0) << name;
         EXPECT_EQ(f.sounds, 0) << name;
-        EXPECT_EQ(f.pressableAgain, 0) << name;
     }
     const std::vector<std::string> log = s.log();
     EXPECT_TRUE(mentions(log, "control \"1\": has digit -1, which is no count of flashes"));

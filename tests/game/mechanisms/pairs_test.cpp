@@ -49,13 +49,15 @@ void findPair(RoomSession& s, std::pair<int, int> pair) {
     s.wait(0.5);
 }
 
-TEST(Pairs, ACardTurnsUpOverHalfASecondAndCannotBePressedAgain) {
+TEST(Pairs, ACardTurnsUpOverHalfASecondAndAnotherPressIsOnlyHeard) {
     RoomSession s(27);
     ASSERT_TRUE(press(s, 0));
     EXPECT_EQ(s.sounds(), Ints{0});
     EXPECT_EQ(turning(s, 0), 1);
-    EXPECT_FALSE(press(s, 0)) << "its button part is off";
-    s.wait(0.25);
+    s.wait(0.1);
+    EXPECT_TRUE(press(s, 0)) << "pressed again while it turns";
+    EXPECT_EQ(s.sounds(), Ints{0}) << "heard";
+    s.wait(0.15);
     EXPECT_TRUE(faceUp(s, 0));
     EXPECT_EQ(turning(s, 0), 1);
     s.wait(0.25);
@@ -80,7 +82,8 @@ TEST(Pairs, AFailedTryTurnsBackOnTimeAndRefusesOtherCardsUntilItIsOver) {
     s.wait(0.25);
     EXPECT_FALSE(faceUp(s, 0));
     EXPECT_FALSE(faceUp(s, 4));
-    EXPECT_FALSE(press(s, 4)) << "still switched off until the try is over";
+    EXPECT_TRUE(press(s, 4)) << "heard, refused until the try is over";
+    EXPECT_EQ(turning(s, 4), 1) << "still the turn back, no new try";
     s.wait(0.25);
     EXPECT_EQ(turning(s, 4), 0);
     EXPECT_TRUE(s.room().listGameobj.empty());
@@ -124,7 +127,10 @@ TEST(Pairs, TheSixthPairRevealsTheLastFourInAColumnAtXMinus70) {
     for (auto& [i, place] : column) {
         EXPECT_EQ(card(s, i)->localPosition, place) << "card " << i;
         EXPECT_EQ(turning(s, i), 0);
-        EXPECT_FALSE(press(s, i)) << "locked";
+        s.sounds();
+        EXPECT_TRUE(press(s, i));
+        EXPECT_EQ(s.sounds(), Ints{0}) << "locked: heard, nothing turns";
+        EXPECT_EQ(turning(s, i), 0);
     }
 }
 

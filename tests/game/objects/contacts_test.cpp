@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/objects/element_items.h"
@@ -123,6 +124,21 @@ TEST(Balloons, TouchingAPoppedBalloonAgainDoesNothing) {
     EXPECT_EQ(touches(r, "2"), 2);
     EXPECT_EQ(r.room().number, 1);
     EXPECT_TRUE(r.node("Pin").animator->enabled);
+}
+
+// A finger on the marked object itself, not an item brought to it: the press sound tells the
+// touch was felt, and nothing is counted as a contact.
+TEST(Contacts, AFingerOnAMarkedObjectIsHeardAndCountsNoContact) {
+    for (const auto& [room, marked] : {std::pair{35, "Bonsai"}, std::pair{29, "1"}}) {
+        RoomPlay r(room);
+        r.sounds();
+        r.pointerDownOn(marked);
+        EXPECT_EQ(r.sounds(), std::vector<int>{0}) << marked;
+        r.release();
+        r.runFor(0.3);
+        EXPECT_EQ(touches(r, marked), 0) << marked;
+        EXPECT_EQ(r.room().number, 0) << marked << ": nothing cleared, nothing popped";
+    }
 }
 
 }  // namespace

@@ -51,23 +51,36 @@ TEST(Slider, StopsAt140EitherSideAndSitsOnItsRail) {
     EXPECT_FLOAT_EQ(slider.canvasPosition().y, -650) << "and keeps its height";
 }
 
-TEST(SidewaysDrag, PlaysTheDragSoundOnTheFirstHeldFrameOfEachPress) {
+TEST(SidewaysDrag, StaysWhereLetGo) {
     RoomPlay r(22);
     rt::Node& sledge = r.node("Sledge");
-    r.pointerDownOn("Sledge");
+    r.drag("Sledge", {{100, -800}});
+    EXPECT_FLOAT_EQ(sledge.canvasPosition().x, 100);
+    EXPECT_FLOAT_EQ(sledge.canvasPosition().y, -300) << "and keeps its height";
+}
+
+// Every mode answers the finger: the drag sound on the first frame it holds the item, finger
+// still, once a press.
+class DragSound : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DragSound, PlaysOnTheFirstHeldFrameOfEachPress) {
+    RoomPlay r(22);
+    const std::string item = GetParam();
+    r.pointerDownOn(item);
     EXPECT_EQ(r.sounds(), std::vector<int>{}) << "not on the press itself";
     r.frame();
     EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "the first held frame, finger still";
     r.runFor(0.2);
     r.moveTo({100, -800});
     EXPECT_EQ(r.sounds(), std::vector<int>{}) << "no more while held";
-    EXPECT_FLOAT_EQ(sledge.canvasPosition().x, 100);
-    EXPECT_FLOAT_EQ(sledge.canvasPosition().y, -300);
     r.release();
-    EXPECT_FLOAT_EQ(sledge.canvasPosition().x, 100) << "a sideways item stays where let go";
-    r.drag("Sledge", {{0, -300}});
+    r.runFor(0.2);
+    r.drag(item, {{0, -800}});
     EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "again on the next press";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, DragSound, ::testing::Values("Sledge", "Slider", "Spare"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct PoseCase {
     const char* item;

@@ -70,7 +70,7 @@ TEST(TypedAnswer, RightInEverySlotPlaysTheWinSequenceOnItsTimeline) {
     }
 }
 
-TEST(TypedAnswer, OneWrongSlotShowsTheRedNoticeAndEmptiesTheSlotsAtOneSecond) {
+TEST(TypedAnswer, OneWrongSlotShowsTheRedNoticeForOneAndAHalfSecondsThenEmptiesTheSlots) {
     PlaySession s({{"Level", 10}, {"LevelLock", 10}});
     s.heard();
     s.type("1235");
@@ -86,10 +86,11 @@ TEST(TypedAnswer, OneWrongSlotShowsTheRedNoticeAndEmptiesTheSlotsAtOneSecond) {
     EXPECT_EQ(notice.child(0)->label->color, (rt::Color{1, 0, 0, 1}));
     EXPECT_EQ(s.slotText(0), "1") << "the slots stand until the reset";
 
-    s.runFor(0.5 - 2 * kFrame);
-    EXPECT_TRUE(notice.activeSelf());
+    s.runFor(1.5 - 2 * kFrame);
+    EXPECT_TRUE(notice.activeSelf()) << "long enough to read";
+    EXPECT_EQ(s.slotText(0), "1");
     s.runFor(2 * kFrame);
-    EXPECT_FALSE(notice.activeSelf()) << "the notice hides at 1 s";
+    EXPECT_FALSE(notice.activeSelf()) << "the notice hides at 2 s";
     EXPECT_EQ(s.room().number, 0);
     EXPECT_EQ(s.slotText(0), "_");
     EXPECT_EQ(s.slotCursor(0), 1);
@@ -116,7 +117,7 @@ TEST(TypedAnswer, AWordRoomComparesTheSlotTextsExactly) {
     PlaySession s({{"Level", 2}, {"LevelLock", 2}});
     s.type("DORR");
     EXPECT_FALSE(s.gm().gameOver);
-    s.runFor(1.1);
+    s.runFor(2.1);
     s.type("DOOR");
     EXPECT_TRUE(s.gm().gameOver);
     EXPECT_EQ(s.stored("LevelLock"), 3);
@@ -131,7 +132,7 @@ TEST(TypedAnswer, ALetterTypedIntoANumberRoomCountsAsNotMatching) {
     const auto sounds = s.heard();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back().clip, clipOfSlot(3));
-    s.runFor(1.1);
+    s.runFor(2.1);
     s.type("1234");
     EXPECT_TRUE(s.gm().gameOver);
 }
@@ -253,7 +254,7 @@ TEST(BrokenRecord, MissingRightValuesAreLoggedAndTheRoomCannotBeWonByAnyDigit) {
     for (char last : std::string("0123456789")) {
         s.type(std::string("120") + last);
         EXPECT_FALSE(s.gm().gameOver) << "last digit " << last;
-        s.runFor(1.1);
+        s.runFor(2.1);
     }
     s.gm().checkTrue2();
     EXPECT_FALSE(s.gm().gameOver) << "the padded slot never counts as right";

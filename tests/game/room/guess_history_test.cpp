@@ -88,7 +88,7 @@ TEST(GuessHistory, RowsStack100ApartAndTheHistoryRises60PerGuess) {
             EXPECT_EQ(row.parent(), &history(s));
         }
         EXPECT_EQ(history(s).size, (rt::Vec2{0, heightAfter[g]})) << "guess " << g;
-        s.wait(1);  // the failure reset clears the slots for the next guess
+        s.wait(2);  // the failure reset clears the slots for the next guess
         EXPECT_EQ(s.room().number, 0);
     }
     EXPECT_EQ(s.room().countlv7, -300);

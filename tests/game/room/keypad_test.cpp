@@ -51,7 +51,10 @@ TEST(Keypad, KeysPressedWhileAWrongAnswerIsShownChangeNothingAndCheckNothing) {
     EXPECT_EQ(s.sounds(), Ints{0});
     EXPECT_EQ(s.slotTexts(), (Texts{"1", "1", "1", "1"}));
     EXPECT_EQ(s.room().number, 4);
-    s.wait(1);  // the failure reset empties the slots
+    s.wait(1.9);
+    s.pressKey("Answer", "2");
+    EXPECT_EQ(s.room().number, 4) << "still while the notice shows";
+    s.wait(0.1);  // the failure reset empties the slots
     EXPECT_EQ(s.room().number, 0);
     EXPECT_EQ(s.slotTexts(), (Texts{"_", "", "", ""}));
     EXPECT_FALSE(s.play().gameOver);

@@ -142,10 +142,14 @@ TEST(Reveal, Ani7FreesTheBirdAndAni8SendsItToTheDark) {
     r.press("ani7");
     rt::Node& cage = r.anyNode("ani7");
     EXPECT_TRUE(cage.animator->enabled);
-    EXPECT_FALSE(cage.button->enabled);
     EXPECT_FALSE(cage.child(0)->activeSelf());
     EXPECT_EQ(r.sounds(), (std::vector<int>{0, 8}));
     rt::Node& bird = r.node("ani8");
+    bird.setActive(false);
+    r.press("ani7");
+    EXPECT_EQ(r.sounds(), (std::vector<int>{0})) << "the open cage: the press sound only";
+    EXPECT_FALSE(bird.activeSelf()) << "a second tap frees no second bird";
+    bird.setActive(true);
 
     r.press("ani8");
     EXPECT_EQ(r.room().count, 1);
@@ -179,7 +183,7 @@ TEST(Reveal, Ani8DuringASweepStopsBothEffects) {
 // cover, children 2 … 5 the screws' marks.
 class Screws : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(Screws, TheFirstThreeOnlyFadeTheFourthDropsTheCover) {
+TEST_P(Screws, EachComesOutOnceAndTheFourthDropsTheCover) {
     RoomPlay r(33);
     rt::Node& vent = element(r, 1);
     rt::Node& cover = *vent.child(1);
@@ -189,8 +193,7 @@ TEST_P(Screws, TheFirstThreeOnlyFadeTheFourthDropsTheCover) {
         const std::string screw = "screws" + std::to_string(order[i]);
         rt::Node& control = r.node(screw);
         ASSERT_TRUE(r.press(screw));
-        EXPECT_EQ(control.image->color, kTransparentWhite) << screw;
-        EXPECT_FALSE(control.button->enabled) << screw << " is removed once";
+        EXPECT_FALSE(control.activeSelf()) << screw << " is out, and removed once";
         EXPECT_FALSE(r.press(screw));
         EXPECT_EQ(vent.child(order[i] + 1)->image->color, kTransparentWhite);
         const bool last = i + 1 == order.size();
