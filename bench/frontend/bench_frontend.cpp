@@ -204,8 +204,9 @@ class Bench {
             std::fprintf(stderr, "the pulsing square is not in room 26's frame\n");
             return;
         }
+        // Its target is close to the yardstick: five runs, for a median that holds still.
         std::vector<double> cpu[2];
-        for (int rep = 0; rep < 3; ++rep) {
+        for (int rep = 0; rep < 5; ++rep) {
             Outcome o[2] = {doors({"--scene", "Play", "--quit-after", "5"}, content, data),
                             bare({"--quit-after", "5"}, layout)};
             for (int i = 0; i < 2; ++i) cpu[i].push_back(o[i].stats["cpu_ms_per_frame"]);
