@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Item {
-    bool text = false;
+    bool text = false, bold = false;
     std::string sprite;  // "-" for a plain rectangle
     std::string words;
     int px = 0, wrap = 0, align = 0;
@@ -71,8 +72,9 @@ bool readLayout(const char* file, Layout& out) {
             s >> it.sprite >> it.cx >> it.cy >> it.w >> it.h >> it.rot >> it.r >> it.g >> it.b >>
                 it.a;
             out.items.push_back(it);
-        } else if (kind == "text") {
+        } else if (kind == "text" || kind == "btext") {
             it.text = true;
+            it.bold = kind == "btext";
             s >> it.px >> it.wrap >> it.align >> it.cx >> it.cy >> it.rot >> it.r >> it.g >> it.b >>
                 it.a;
             std::string raw;
@@ -185,14 +187,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::map<int, TTF_Font*> fonts;
+    // Bold texts in the bold face beside the regular one (NAME-Bold.ttf), as the game finds it.
+    std::string boldFace = layout.font;
+    if (const size_t dot = boldFace.rfind(".ttf"); dot != std::string::npos)
+        boldFace.insert(dot, "-Bold");
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
     for (Item& it : layout.items) {
         SDL_Surface* s = nullptr;
         if (!it.text && it.sprite != "-") {
             s = loadSprite(layout, it);
         } else if (it.text) {
-            TTF_Font*& f = fonts[it.px];
-            if (!f) f = TTF_OpenFont(layout.font.c_str(), it.px);
+            TTF_Font*& f = fonts[{it.px, it.bold}];
+            if (!f && it.bold) f = TTF_OpenFont(boldFace.c_str(), it.px);
+            if (!f) {
+                f = TTF_OpenFont(layout.font.c_str(), it.px);
+                if (f && it.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+            }
             if (f) {
                 TTF_SetFontWrappedAlign(f, it.align == 1   ? TTF_WRAPPED_ALIGN_LEFT
                                            : it.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
@@ -300,7 +310,7 @@ int main(int argc, char** argv) {
     }
     for (Item& it : layout.items)
         if (it.texture) SDL_DestroyTexture(it.texture);
-    for (auto& [px, f] : fonts) TTF_CloseFont(f);
+    for (auto& [size, f] : fonts) TTF_CloseFont(f);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();

@@ -51,7 +51,7 @@ bool pulseTheSquare(const fs::path& layout) {
         std::istringstream words(line);
         std::string kind, sprite;
         words >> kind;
-        if (kind != "pic" && kind != "text") continue;
+        if (kind != "pic" && kind != "text" && kind != "btext") continue;
         float v[9] = {};
         words >> sprite;
         for (float& x : v) words >> x;  // CX CY W H ROT R G B A
