@@ -93,6 +93,13 @@ void setWindowIcon(SDL_Window* window, const fs::path& content, rt::Log& log) {
     SDL_FreeSurface(icon);
 }
 
+/// The frame's draw list in window pixels, for the frontend benchmark's bare program.
+void dumpFrame(const DesktopOptions& o, rt::sdl::FrameLoop& loop, rt::sdl::GameWindow& window) {
+    std::ofstream out(o.dumpFrame);
+    rt::sdl::writeDrawList(out, loop.drawList(), window.letterbox(), o.content / "sprites",
+                           fontOf(o));
+}
+
 void printLog(rt::Log& log) {
     for (const std::string& line : log.takeNew()) std::cerr << line << '\n';
 }
@@ -146,7 +153,6 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     }
     WindowPlace place;
     place.open(window->window(), host.prefs(), o.windowWidth, o.windowHeight);
-    setWindowIcon(window->window(), o.content, log);
     log.write("renderer: " + window->rendererNote());
 
     Drawing drawing(*window, o, late.sink());
@@ -185,17 +191,24 @@ int runWindowed(const DesktopOptions& o, std::chrono::steady_clock::time_point p
     RunStats stats(processStart, o.stats);
     loop.onPresent = [&] {
         if (loop.framesDrawn() == 1) audio.openInBackground();
-        if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) {
-            std::ofstream out(o.dumpFrame);
-            rt::sdl::writeDrawList(out, loop.drawList(), window->letterbox(), o.content / "sprites",
-                                   fontOf(o));
-        }
+        if (loop.framesDrawn() == 1 && !o.dumpFrame.empty()) dumpFrame(o, loop, *window);
         stats.presented();
     };
+    bool iconSet = false;
     loop.onFrame = [&](double seconds) {
-        if (back.quitChosen() || terminating) loop.stop();
+        bool quitting = back.quitChosen() || terminating;
         stats.frameDone(seconds);
-        if (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter) loop.stop();
+        quitting = quitting || (o.quitAfter && stats.sinceFirstFrame() >= *o.quitAfter);
+        if (quitting) {
+            loop.stop();
+            return;
+        }
+        // The icon takes a while to make and is not needed to show the first frame: it is set
+        // once that frame is on screen, unless the game is already quitting.
+        if (!iconSet && loop.framesDrawn() > 0) {
+            setWindowIcon(window->window(), o.content, log);
+            iconSet = true;
+        }
     };
     loop.run();
     place.save(window->window(), host.prefs());
@@ -292,6 +305,7 @@ int runScreenshot(const DesktopOptions& o) {
          ++i)
         loop.frame(0);
     printLog(log);
+    if (!o.dumpFrame.empty()) dumpFrame(o, loop, *window);
     if (!window->savePng(o.screenshot, error)) {
         std::cerr << "doors: cannot write " << o.screenshot.string() << ": " << error << '\n';
         return 1;

@@ -8,7 +8,8 @@
 // canvas's full 1080 x 1920 unless --window says otherwise: it plays the script's QA driver
 // commands, runs SECONDS more, writes the frame as PNG and exits. --stats, --quit-after and
 // --dump-frame are for the benchmarks (bench/frontend): figures on standard output, a run of
-// fixed length, and the first frame's draw list as text (platform/sdl/draw_list_dump.h).
+// fixed length, and the first frame's draw list (with --screenshot, the picture's) as text
+// (platform/sdl/draw_list_dump.h).
 // --pause-unfocused: a window that loses the focus pauses the room and holds the sound, as
 // going to a phone's background does (platform/sdl/app_lifecycle.h).
 
@@ -37,7 +38,7 @@ struct DesktopOptions {
     bool stats = false;
     bool pauseUnfocused = false;                   // losing the window's focus pauses the game
     std::optional<double> quitAfter;               // seconds after the first frame
-    std::filesystem::path dumpFrame;               // where the first frame's draw list is written
+    std::filesystem::path dumpFrame;               // where a frame's draw list is written
     CommandRequest request = CommandRequest::Run;  // --help, --version
 };
 

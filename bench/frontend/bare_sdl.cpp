@@ -7,10 +7,12 @@
 // and no change detection: only what SDL itself needs to draw the frame.
 //
 //   bare_sdl --layout FILE [--renderer software|gpu] [--idle] [--quit-after SECONDS] [--stats]
+//            [--screenshot FILE]
 //
 // Frames are paced to 60 a second by sleeping to absolute deadlines, as doors does. With --idle
-// it draws one frame and then only waits for events. --stats prints the same lines as doors:
-// "first-frame MS" and a "stats ..." summary of the frames after a warm-up second.
+// it draws one frame and then only waits for events. With --screenshot it draws one frame,
+// reads it back, writes it with SDL_image's PNG writer and ends. --stats prints the same lines
+// as doors: "first-frame MS" and a "stats ..." summary of the frames after a warm-up second.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Item {
-    bool text = false;
+    bool text = false, bold = false;
     std::string sprite;  // "-" for a plain rectangle
     std::string words;
     int px = 0, wrap = 0, align = 0;
@@ -69,8 +72,9 @@ bool readLayout(const char* file, Layout& out) {
             s >> it.sprite >> it.cx >> it.cy >> it.w >> it.h >> it.rot >> it.r >> it.g >> it.b >>
                 it.a;
             out.items.push_back(it);
-        } else if (kind == "text") {
+        } else if (kind == "text" || kind == "btext") {
             it.text = true;
+            it.bold = kind == "btext";
             s >> it.px >> it.wrap >> it.align >> it.cx >> it.cy >> it.rot >> it.r >> it.g >> it.b >>
                 it.a;
             std::string raw;
@@ -118,6 +122,19 @@ SDL_Surface* loadSprite(const Layout& l, const Item& it) {
     return sized(IMG_Load((l.sprites + "/" + it.sprite + ".png").c_str()), w, h);
 }
 
+bool saveFrame(SDL_Renderer* renderer, const char* file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const bool saved = frame &&
+                       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels,
+                                            frame->pitch) == 0 &&
+                       IMG_SavePNG(frame, file) == 0;
+    if (!saved) std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
 double processorSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -129,6 +146,7 @@ double processorSeconds() {
 int main(int argc, char** argv) {
     const auto start = Clock::now();
     const char* layoutFile = nullptr;
+    const char* screenshot = nullptr;
     bool software = true, idle = false, stats = false;
     double quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
@@ -139,6 +157,8 @@ int main(int argc, char** argv) {
             software = std::string(argv[++i]) != "gpu";
         else if (a == "--quit-after" && i + 1 < argc)
             quitAfter = std::atof(argv[++i]);
+        else if (a == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
         else if (a == "--idle")
             idle = true;
         else if (a == "--stats")
@@ -167,14 +187,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::map<int, TTF_Font*> fonts;
+    // Bold texts in the bold face beside the regular one (NAME-Bold.ttf), as the game finds it.
+    std::string boldFace = layout.font;
+    if (const size_t dot = boldFace.rfind(".ttf"); dot != std::string::npos)
+        boldFace.insert(dot, "-Bold");
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
     for (Item& it : layout.items) {
         SDL_Surface* s = nullptr;
         if (!it.text && it.sprite != "-") {
             s = loadSprite(layout, it);
         } else if (it.text) {
-            TTF_Font*& f = fonts[it.px];
-            if (!f) f = TTF_OpenFont(layout.font.c_str(), it.px);
+            TTF_Font*& f = fonts[{it.px, it.bold}];
+            if (!f && it.bold) f = TTF_OpenFont(boldFace.c_str(), it.px);
+            if (!f) {
+                f = TTF_OpenFont(layout.font.c_str(), it.px);
+                if (f && it.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+            }
             if (f) {
                 TTF_SetFontWrappedAlign(f, it.align == 1   ? TTF_WRAPPED_ALIGN_LEFT
                                            : it.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
@@ -232,6 +260,7 @@ int main(int argc, char** argv) {
                     SDL_RenderCopyExF(renderer, it.texture, nullptr, &dst, angle, nullptr,
                                       SDL_FLIP_NONE);
             }
+            if (screenshot) return saveFrame(renderer, screenshot) ? 0 : 1;
             SDL_RenderPresent(renderer);
             if (!drawnOnce) {
                 drawnOnce = true;
@@ -281,7 +310,7 @@ int main(int argc, char** argv) {
     }
     for (Item& it : layout.items)
         if (it.texture) SDL_DestroyTexture(it.texture);
-    for (auto& [px, f] : fonts) TTF_CloseFont(f);
+    for (auto& [size, f] : fonts) TTF_CloseFont(f);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();

@@ -38,7 +38,7 @@ void writeDrawList(std::ostream& out, const DrawList& list, const Letterbox& box
             colour();
             out << '\n';
         } else {
-            out << "text " << std::lround(d.fontSize * box.scale()) << ' '
+            out << (d.bold ? "btext " : "text ") << std::lround(d.fontSize * box.scale()) << ' '
                 << std::lround(d.size.x * box.scale()) << ' ' << static_cast<int>(d.align) << ' '
                 << c.x << ' ' << c.y << ' ' << d.rotation;
             colour();

@@ -8,6 +8,7 @@
 //   pic NAME|- CX CY W H ROT R G B A           a picture (- for a plain rectangle)
 //   text PX WRAP ALIGN CX CY ROT R G B A TEXT  a text (ALIGN 0 centre, 1 left, 2 right;
 //                                               TEXT with "\n" for line breaks)
+//   btext ...                                  the same, in bold
 //
 // CX CY are the item's centre, W H its drawn size, ROT degrees counter-clockwise, colours 0-1.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "platform/core/utf8_text.h"
@@ -85,13 +86,17 @@ void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     clip_ = -2;
+    frame_ = {&list, &box, 0, false};
     for (const DrawItem& d : list.items) {
         setClip(d.clip, list, box);
         if (d.kind == DrawKind::Picture)
             drawPicture(d, box);
         else
             drawText(d, box);
+        ++frame_.item;
     }
+    for (auto& [wanted, surface] : ready_) SDL_FreeSurface(surface);
+    ready_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.endFrame();
     texts_.endFrame();
@@ -117,10 +122,8 @@ void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
-    const Vec2 c = box.toPixels(d.centre);
-    const SDL_FPoint centre{c.x, c.y};
-    Vec2 size = d.size;
+SDL_Point SceneRenderer::pixelSize(const DrawItem& d, const Letterbox& box, Vec2& size) {
+    size = d.size;
     if (d.keepAspect && !d.sprite.empty()) {
         const SDL_Point natural = spriteFiles_.naturalSize(d.sprite);
         if (natural.x > 0 && natural.y > 0) {
@@ -129,15 +132,59 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
             size = {natural.x * k, natural.y * k};
         }
     }
-    const int w = std::max(1, static_cast<int>(std::lround(size.x * box.scale())));
-    const int h = std::max(1, static_cast<int>(std::lround(size.y * box.scale())));
+    return {std::max(1, static_cast<int>(std::lround(size.x * box.scale()))),
+            std::max(1, static_cast<int>(std::lround(size.y * box.scale())))};
+}
+
+void SceneRenderer::rasteriseNewPictures() {
+    // Only a picture's first size in the frame is made at once (sized_textures.h): others wait.
+    std::vector<SpriteFiles::Wanted> wanted;
+    const Letterbox& box = *frame_.box;
+    for (std::size_t i = frame_.item; i < frame_.list->items.size(); ++i) {
+        const DrawItem& d = frame_.list->items[i];
+        if (d.kind != DrawKind::Picture || d.sprite.empty() || sprites_.holds(d.sprite)) continue;
+        if (std::any_of(wanted.begin(), wanted.end(),
+                        [&](const SpriteFiles::Wanted& w) { return w.name == d.sprite; }))
+            continue;
+        Vec2 size;
+        const SDL_Point px = pixelSize(d, box, size);
+        wanted.push_back({std::string(d.sprite), px.x, px.y});
+    }
+    if (wanted.size() < 2) return;
+    constexpr unsigned kMostThreads = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    const std::vector<SDL_Surface*> made = spriteFiles_.rasteriseAll(wanted, threads);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (made[i]) ready_.emplace_back(std::move(wanted[i]), made[i]);
+}
+
+SDL_Surface* SceneRenderer::rasterised(std::string_view sprite, int w, int h) {
+    // The frame's first picture to be made: the ones still to come are made with it.
+    if (!frame_.newPicturesMade) {
+        frame_.newPicturesMade = true;
+        rasteriseNewPictures();
+    }
+    for (auto it = ready_.begin(); it != ready_.end(); ++it)
+        if (it->first.name == sprite && it->first.w == w && it->first.h == h) {
+            SDL_Surface* s = it->second;
+            ready_.erase(it);
+            return s;
+        }
+    return spriteFiles_.rasterise(sprite, w, h);
+}
+
+void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
+    const Vec2 c = box.toPixels(d.centre);
+    const SDL_FPoint centre{c.x, c.y};
+    Vec2 size;
+    const SDL_Point px = pixelSize(d, box, size);
+    const int w = px.x, h = px.y;
     const float drawnW = size.x * box.scale() * d.animScale.x;
     const float drawnH = size.y * box.scale() * d.animScale.y;
 
     const SizedTextures::Entry* e = nullptr;
     if (!d.sprite.empty()) {
-        e = sprites_.get(d.sprite, w, h,
-                         [&](int a, int b) { return spriteFiles_.rasterise(d.sprite, a, b); });
+        e = sprites_.get(d.sprite, w, h, [&](int a, int b) { return rasterised(d.sprite, a, b); });
         if (!e) return;  // missing picture: logged by SpriteFiles
     } else if (d.corner > 0) {
         const int radius = static_cast<int>(std::lround(d.corner * box.scale()));

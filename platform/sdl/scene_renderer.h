@@ -7,12 +7,19 @@
 //
 // Everything is clipped to the canvas, so content off the canvas never shows in the bars. A text
 // the font cannot fully draw, or one not in precomposed form, is logged once.
+//
+// The pictures a frame shows for the first time (the first frame, a new scene) are rasterised
+// side by side on a few threads when the first of them is drawn, rather than one after the
+// other.
 
 #include <SDL.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/letterbox.h"
@@ -36,6 +43,13 @@ class SceneRenderer {
     std::size_t textureCount() const { return sprites_.size() + texts_.size(); }
 
   private:
+    /// The pixel size a picture is rasterised at (its box, fitted when it keeps its proportions).
+    SDL_Point pixelSize(const DrawItem& d, const Letterbox& box, Vec2& size);
+    /// Rasterises together the pictures of the frame from the current item on that have no
+    /// texture yet, into `ready_`.
+    void rasteriseNewPictures();
+    /// A picture's surface to make its texture from: one made with the others, or made now.
+    SDL_Surface* rasterised(std::string_view sprite, int w, int h);
     void setClip(int clip, const DrawList& list, const Letterbox& box);
     void drawPicture(const DrawItem& d, const Letterbox& box);
     void drawText(const DrawItem& d, const Letterbox& box);
@@ -58,6 +72,15 @@ class SceneRenderer {
     std::set<std::string, std::less<>> checkedTexts_;
     int clip_ = -2;
     std::string key_;  // scratch for texture keys
+    // The frame being drawn; a frame that makes no picture never looks for new ones.
+    struct Frame {
+        const DrawList* list = nullptr;
+        const Letterbox* box = nullptr;
+        std::size_t item = 0;  // the item being drawn
+        bool newPicturesMade = false;
+    } frame_;
+    // Surfaces made by rasteriseNewPictures for this frame, taken as the pictures are drawn.
+    std::vector<std::pair<SpriteFiles::Wanted, SDL_Surface*>> ready_;
 };
 
 }  // namespace rt::sdl

@@ -19,6 +19,11 @@ void SizedTextures::clear() {
     pixels_ = 0;
 }
 
+bool SizedTextures::holds(std::string_view source) const {
+    auto it = sources_.find(source);
+    return it != sources_.end() && !it->second.entries.empty();
+}
+
 std::size_t SizedTextures::size() const {
     std::size_t n = 0;
     for (auto& [name, s] : sources_) n += s.entries.size();
@@ -53,7 +58,7 @@ SizedTextures::Entry* SizedTextures::make(Source& s, int a, int b, const Make& f
 
 const SizedTextures::Entry* SizedTextures::get(std::string_view source, int a, int b,
                                                const Make& fn) {
-    auto it = sources_.find(std::string(source));
+    auto it = sources_.find(source);
     if (it == sources_.end()) it = sources_.emplace(std::string(source), Source{}).first;
     Source& s = it->second;
 

@@ -51,6 +51,9 @@ class SizedTextures {
     void endFrame();
     /// Whether a size waits to be made (the picture will change once it is).
     bool settling() const { return settling_; }
+    /// Whether `source` has a texture (or a failed try) at some size: a new size of it waits to
+    /// be made, where a source not held is made at once.
+    bool holds(std::string_view source) const;
     /// How many textures are held (tests).
     std::size_t size() const;
     void clear();
@@ -72,7 +75,14 @@ class SizedTextures {
     std::size_t pixels_ = 0;
     std::uint64_t frame_ = 1;
     bool settling_ = false;
-    std::unordered_map<std::string, Source> sources_;
+    // Found by a name's view, without making a string of it for every picture of every frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, Source, NameHash, std::equal_to<>> sources_;
 };
 
 }  // namespace rt::sdl

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/sdl/media_limits.h"
 
@@ -117,7 +119,7 @@ SDL_Point SpriteFiles::naturalSize(std::string_view name) {
     return s.natural;
 }
 
-SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
+SpriteFiles::Source* SpriteFiles::prepare(std::string_view name, int& w, int& h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w > kMaxSpritePixels || h > kMaxSpritePixels) {
         if (log_)
@@ -129,21 +131,77 @@ SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
         h = std::max(1, static_cast<int>(h * shrink));
     }
     Source& s = source(name);
-    if (!s.found) return nullptr;
+    return s.found ? &s : nullptr;
+}
+
+SpriteFiles::Raster SpriteFiles::rasterOf(const Source& s, int w, int h) {
+    Raster r;
     if (!s.svg) {
-        SDL_Surface* copy = SDL_DuplicateSurface(s.decoded);
-        return stretchedTo(copy, w, h);
+        r.surface = stretchedTo(SDL_DuplicateSurface(s.decoded), w, h);
+        return r;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
     SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!raster) {
-        if (log_)
-            log_("sprite \"" + std::string(name) + "\" cannot be rasterised: " + IMG_GetError());
-        s.found = false;
-        return nullptr;
+    if (raster) {
+        r.surface = stretchedTo(raster, w, h);
+    } else {
+        r.svgFailed = true;
+        r.error = IMG_GetError();
     }
-    return stretchedTo(raster, w, h);
+    return r;
+}
+
+SDL_Surface* SpriteFiles::take(std::string_view name, Source& s, Raster r) {
+    if (r.svgFailed) {
+        if (log_) log_("sprite \"" + std::string(name) + "\" cannot be rasterised: " + r.error);
+        s.found = false;
+    }
+    return r.surface;
+}
+
+SDL_Surface* SpriteFiles::rasterise(std::string_view name, int w, int h) {
+    Source* s = prepare(name, w, h);
+    return s ? take(name, *s, rasterOf(*s, w, h)) : nullptr;
+}
+
+std::vector<SDL_Surface*> SpriteFiles::rasteriseAll(const std::vector<Wanted>& wanted,
+                                                    unsigned threads) {
+    const std::size_t n = wanted.size();
+    std::vector<Source*> sources(n);
+    std::vector<SDL_Point> sizes(n);
+    std::vector<Raster> rasters(n);
+    std::vector<std::size_t> svgs;
+    for (std::size_t i = 0; i < n; ++i) {
+        sizes[i] = {wanted[i].w, wanted[i].h};
+        sources[i] = prepare(wanted[i].name, sizes[i].x, sizes[i].y);
+        // A PNG is only copied and scaled; copying converts through its surface's blit map, which
+        // is not to be shared between threads.
+        if (!sources[i]) continue;
+        if (sources[i]->svg)
+            svgs.push_back(i);
+        else
+            rasters[i] = rasterOf(*sources[i], sizes[i].x, sizes[i].y);
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < svgs.size();) {
+            const std::size_t i = svgs[k];
+            rasters[i] = rasterOf(*sources[i], sizes[i].x, sizes[i].y);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads && t < svgs.size(); ++t)
+        helpers.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();  // SDL's per-thread error text, freed only on SDL's own threads
+        });
+    work();
+    for (std::thread& t : helpers) t.join();
+    std::vector<SDL_Surface*> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (sources[i]) out[i] = take(wanted[i].name, *sources[i], std::move(rasters[i]));
+    return out;
 }
 
 }  // namespace rt::sdl

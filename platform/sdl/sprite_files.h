@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -29,6 +30,13 @@ class SpriteFiles {
     /// The picture `name` at exactly w x h pixels (32-bit with alpha), owned by the caller; null
     /// when it cannot be found or read.
     SDL_Surface* rasterise(std::string_view name, int w, int h);
+    struct Wanted {
+        std::string name;
+        int w = 0, h = 0;
+    };
+    /// rasterise() for each picture asked, the SVG ones side by side on up to `threads` threads
+    /// (a scene's first frame has many to make); the surfaces in the order asked.
+    std::vector<SDL_Surface*> rasteriseAll(const std::vector<Wanted>& wanted, unsigned threads);
     /// The file of picture `name` (NAME.svg or NAME.png, or a bare name's one file below the
     /// folder), or empty when there is none or more than one.
     std::filesystem::path locate(const std::string& name) const;
@@ -47,6 +55,18 @@ class SpriteFiles {
         SDL_Point natural{-1, -1};       // measured on first use
     };
     Source& source(std::string_view name);
+    /// The source of `name`, read, with w x h brought within the largest size (logged); null
+    /// when there is nothing to rasterise.
+    Source* prepare(std::string_view name, int& w, int& h);
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        bool svgFailed = false;
+        std::string error;  // why the SVG could not be rasterised
+    };
+    /// Touches nothing but `s`'s bytes for an SVG, so SVGs may be rasterised on several threads.
+    static Raster rasterOf(const Source& s, int w, int h);
+    /// The surface of a raster; a failed SVG is logged and not tried again.
+    SDL_Surface* take(std::string_view name, Source& s, Raster r);
 
     std::filesystem::path folder_;
     LogFn log_;

@@ -78,4 +78,16 @@ TEST(WindowPlace, TheGameGivesTheNextWindowTheLastOnesPlaceAndFullScreen) {
         << "the window opened full screen, and keeps the place it has out of full screen";
 }
 
+TEST(WindowPlace, QuittingAtTheFirstFrameStillKeepsThePlaceAndPrintsTheFigures) {
+    // The sound device is then still opening on its thread, and the process ends without
+    // waiting for it: what the run stored and printed must all be there.
+    app::TempFolder data;
+    const testsupport::DoorsRun r = testsupport::runDoors(
+        DOORS_EXE, {"--data", data.path().string(), "--quit-after", "0", "--stats"});
+    ASSERT_EQ(r.code, 0) << r.errors;
+    EXPECT_NE(r.output.find("stats frames="), std::string::npos) << r.output;
+    EXPECT_EQ(drive(data.path(), "window.txt").find("unset"), std::string::npos)
+        << "the run kept its window's place";
+}
+
 }  // namespace
