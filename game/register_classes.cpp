@@ -18,6 +18,7 @@
 #include "game/play/game_manager.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/registry.h"
 
 namespace game {

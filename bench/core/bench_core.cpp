@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box2d_physics.h"
 

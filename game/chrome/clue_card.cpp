@@ -6,6 +6,7 @@
 #include "game/menus/sound_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/current_room.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
 

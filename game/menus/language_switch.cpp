@@ -2,6 +2,7 @@
 
 #include "game/menus/language_choice.h"
 #include "game/menus/sound_manager.h"
+#include "platform/core/class_builder.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/menus/music_manager.h"
 
 #include "platform/core/audio.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 
 namespace game {

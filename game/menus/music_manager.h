@@ -5,8 +5,8 @@
 // game only mutes and unmutes it.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
 #include "platform/core/observer.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/registry.h"
 
 namespace game {

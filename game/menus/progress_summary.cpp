@@ -5,6 +5,7 @@
 
 #include "game/progress/contants.h"
 #include "game/progress/level_handler.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
 

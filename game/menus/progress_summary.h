@@ -4,7 +4,7 @@
 // the screen comes alive.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/parts.h"
 #include "platform/core/registry.h"
 

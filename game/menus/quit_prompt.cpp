@@ -1,6 +1,7 @@
 #include "game/menus/quit_prompt.h"
 
 #include "game/menus/sound_manager.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/menus/sound_manager.h"
 
 #include "platform/core/audio.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 

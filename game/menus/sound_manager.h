@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
 #include "platform/core/observer.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/registry.h"
 
 namespace rt {

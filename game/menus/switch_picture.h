@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/core/field_codec.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/parts.h"
 
 namespace game {

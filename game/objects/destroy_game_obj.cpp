@@ -2,6 +2,7 @@
 
 #include "game/progress/contants.h"
 #include "platform/core/audio.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/store/pref_store.h"
 

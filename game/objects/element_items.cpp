@@ -8,6 +8,7 @@
 #include "game/room/map_level.h"
 #include "game/room/node_tree.h"
 #include "game/room/room_mistake.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 

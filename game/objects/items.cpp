@@ -11,6 +11,7 @@
 #include "game/progress/current_room.h"
 #include "game/room/map_level.h"
 #include "game/room/room_mistake.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/objects/level4.h"
 
+#include "platform/core/class_builder.h"
 #include "platform/core/node.h"
 
 namespace game {

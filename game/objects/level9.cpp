@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/room/room_mistake.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/node.h"
 
 namespace game {

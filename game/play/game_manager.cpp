@@ -7,6 +7,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/level_handler.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/store/pref_store.h"

@@ -14,6 +14,7 @@
 #include "game/progress/current_room.h"
 #include "game/progress/level_handler.h"
 #include "game/room/map_level.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/store/pref_store.h"

@@ -1,6 +1,8 @@
 // The six accessors of the level record of a room, read from the level catalogue.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/play/game_manager.h"
 #include "game/play/record_text.h"
 #include "game/progress/level_handler.h"

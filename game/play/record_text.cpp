@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 std::string recordText(const nlohmann::json& value) {

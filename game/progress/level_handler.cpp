@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "game/progress/override_file.h"
 #include "game/progress/text_decoding.h"
 #include "platform/core/engine.h"

@@ -8,6 +8,7 @@
 #include "game/play/game_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/current_room.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/store/pref_store.h"

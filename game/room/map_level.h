@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
 #include "platform/core/observer.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/parts.h"
 #include "platform/core/registry.h"
 #include "platform/core/sequence.h"

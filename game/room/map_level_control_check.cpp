@@ -12,6 +12,7 @@
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
 #include "game/room/node_tree.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/node.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 
 #include "platform/core/audio_out.h"
 #include "platform/core/engine.h"
-#include "platform/core/field_codec.h"
 #include "platform/core/node.h"
+#include "platform/core/part_ref.h"
 
 namespace rt {
 

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/field_codec.h"
 #include "platform/core/json_limits.h"
 #include "platform/core/registry.h"
 #include "platform/core/utf8_text.h"

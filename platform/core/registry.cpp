@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 
+#include "platform/core/class_builder.h"
 #include "platform/core/node.h"
 
 namespace rt {

@@ -10,20 +10,49 @@
 //   }
 //
 // Field types understood: int, float, bool, std::string, SpriteRef, Ref<Node>, PartRef<Part>,
-// Ref<SomeBehaviour>, and std::vector of any of those.
+// Ref<SomeBehaviour>, and std::vector of any of those (field_codec.h).
+//
+// This header names JSON only by its forward declaration, so that the many files that just
+// hold or look up classes do not parse the JSON library; ClassBuilder and Registry::add are in
+// class_builder.h, included where classes are described or registered.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
 
 namespace rt {
+
+class Node;
+
+/// Resolves node references of one content file ("#id", "Root/Child/#2", "@Template/Path").
+class WireContext {
+  public:
+    virtual ~WireContext() = default;
+    /// The node a reference names, or null with `error` set.
+    virtual Node* resolve(const std::string& ref, std::string& error) = 0;
+};
+
+/// Writes a node as the QA driver's node JSON.
+using NodeWriter = std::function<nlohmann::json(const Node&)>;
+/// Original node → its copy, for nodes inside a copied subtree.
+using NodeMap = std::unordered_map<const Node*, Node*>;
+
+inline Node* mapped(const NodeMap& m, Node* n) {
+    if (!n) return nullptr;
+    auto it = m.find(n);
+    return it == m.end() ? n : it->second;
+}
+
+/// The table a class describes itself in: class_builder.h.
+template <class T>
+class ClassBuilder;
 
 struct FieldInfo {
     std::string name;
@@ -55,64 +84,12 @@ struct ClassInfo {
     const HandlerInfo* handler(const std::string& n) const;
 };
 
-template <class T>
-class ClassBuilder {
-  public:
-    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
-
-    template <class M>
-    ClassBuilder& field(std::string name, M T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.wire = [member](Behaviour& b, const nlohmann::json& v, WireContext& ctx) {
-            return FieldCodec<M>::wire(static_cast<T&>(b).*member, v, ctx);
-        };
-        f.read = [member](const Behaviour& b, const NodeWriter& w) {
-            return FieldCodec<M>::read(static_cast<const T&>(b).*member, w);
-        };
-        f.remap = [member](Behaviour& b, const NodeMap& m) {
-            FieldCodec<M>::remap(static_cast<T&>(b).*member, m);
-        };
-        info_.fields.push_back(std::move(f));
-        return *this;
-    }
-
-    ClassBuilder& handler(std::string name, void (T::*fn)()) {
-        info_.handlers.push_back(
-            {std::move(name), [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); }});
-        return *this;
-    }
-
-    /// A content check run by the checker on every placed behaviour of this class. Checks add
-    /// up: a class described in several files adds one per file, and all run in the order added.
-    ClassBuilder& check(std::function<void(const T&, const std::function<void(std::string)>&)> fn) {
-        info_.check = [earlier = std::move(info_.check), fn](
-                          const Behaviour& b, const std::function<void(std::string)>& report) {
-            if (earlier) earlier(b, report);
-            fn(static_cast<const T&>(b), report);
-        };
-        return *this;
-    }
-
-  private:
-    ClassInfo& info_;
-};
-
 class Registry {
   public:
-    /// Registers T under `name`; T must have `static void describe(ClassBuilder<T>&)`.
+    /// Registers T under `name`; T must have `static void describe(ClassBuilder<T>&)`. Defined
+    /// in class_builder.h, which the files that register classes include.
     template <class T>
-    void add(const std::string& name) {
-        ClassInfo info;
-        info.name = name;
-        info.make = [] { return std::unique_ptr<Behaviour>(new T()); };
-        info.copy = [](const Behaviour& b) {
-            return std::unique_ptr<Behaviour>(new T(static_cast<const T&>(b)));
-        };
-        ClassBuilder<T> builder(info);
-        T::describe(builder);
-        classes_[name] = std::move(info);
-    }
+    void add(const std::string& name);
 
     const ClassInfo* find(const std::string& name) const;
     /// A new behaviour of the named class, or null when the class is unknown.

@@ -10,6 +10,7 @@
 
 #include "app/check/content_check.h"
 #include "game/register_classes.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/registry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/part_ref.h"
 #include "platform/core/registry.h"
 
 namespace apptest {

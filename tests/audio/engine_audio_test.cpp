@@ -5,6 +5,7 @@
 
 #include "platform/audio/recording_audio.h"
 #include "platform/core/audio.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 
 namespace {

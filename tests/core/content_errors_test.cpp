@@ -6,7 +6,11 @@
 #include <fstream>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
+#include "platform/core/part_ref.h"
 
 namespace {
 
@@ -417,8 +421,9 @@ TEST(ContentWiring, FieldsOfEveryKindAreWiredFromTheFile) {
             {"name": "Title", "id": "title", "text": {"text": "Xin chào"}},
             {"name": "Panel", "children": [{"name": "Slot"}, {"name": "Slot"}]}]},
         {"name": "Manager", "behaviours": [{"class": "Probe", "fields": {
-            "target": "Canvas/Panel/#1", "label": "#title", "other": "Manager",
-            "count": -2147483648, "ratio": 0.25, "names": ["a", "b"]}}]}]})";
+            "target": "Canvas/Panel/#1", "label": "#title", "other": "Helper",
+            "count": -2147483648, "ratio": 0.25, "names": ["a", "b"]}}]},
+        {"name": "Helper", "behaviours": [{"class": "Probe"}]}]})";
     std::vector<std::string> logs;
     rt::ContentStore content(root, registry, [&](const std::string& l) { logs.push_back(l); });
     rt::Engine engine(registry, content);
@@ -431,10 +436,25 @@ TEST(ContentWiring, FieldsOfEveryKindAreWiredFromTheFile) {
     ASSERT_TRUE(probe->label);
     EXPECT_EQ(probe->label->text, "Xin chào");
     EXPECT_EQ(probe->label.node(), engine.find("Title")) << "the live node, not the parsed one";
-    EXPECT_EQ(probe->other.get(), probe);
+    EXPECT_EQ(probe->other.get(), engine.find("Helper")->get<Probe>());
     EXPECT_EQ(probe->count, -2147483647 - 1);
     EXPECT_EQ(probe->ratio, 0.25f);
     EXPECT_EQ(probe->names, (std::vector<std::string>{"a", "b"}));
+
+    // Read back as the QA driver and the checker read them: nodes through the given writer.
+    const rt::ClassInfo* info = registry.find("Probe");
+    ASSERT_NE(info, nullptr);
+    const rt::NodeWriter pathOf = [](const rt::Node& n) { return nlohmann::json(n.path()); };
+    const std::vector<std::pair<std::string, nlohmann::json>> readBack = {
+        {"target", "Canvas/Panel/Slot"}, {"label", "Canvas/Title"}, {"other", "Helper"},
+        {"count", -2147483648},          {"ratio", 0.25},           {"names", {"a", "b"}}};
+    for (const auto& [field, value] : readBack) {
+        const rt::FieldInfo* f = info->field(field);
+        ASSERT_NE(f, nullptr) << field;
+        EXPECT_EQ(f->read(*probe, pathOf), value) << field;
+    }
+    probe->other = nullptr;
+    EXPECT_EQ(info->field("other")->read(*probe, pathOf), nullptr) << "an unset reference";
     std::filesystem::remove_all(root);
 }
 

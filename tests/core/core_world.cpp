@@ -1,4 +1,5 @@
 #include "tests/core/core_world.h"
+#include "platform/core/class_builder.h"
 
 #include <gtest/gtest.h>
 

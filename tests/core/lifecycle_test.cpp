@@ -3,6 +3,8 @@
 // asked for during a frame; copies of live nodes and where their references point.
 #include <gtest/gtest.h>
 
+#include "platform/core/class_builder.h"
+#include "platform/core/part_ref.h"
 #include "tests/core/core_world.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/core/class_builder.h"
 #include "tests/core/core_world.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/class_builder.h"
 #include "platform/core/registry.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // die with their node.
 #include <gtest/gtest.h>
 
+#include "platform/core/class_builder.h"
 #include "tests/core/core_world.h"
 
 namespace {

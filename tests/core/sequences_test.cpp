@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/class_builder.h"
 #include "tests/core/core_world.h"
 
 namespace {

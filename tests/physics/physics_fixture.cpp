@@ -1,4 +1,5 @@
 #include "tests/physics/physics_fixture.h"
+#include "platform/core/class_builder.h"
 
 #include <utility>
 

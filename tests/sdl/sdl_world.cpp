@@ -1,4 +1,5 @@
 #include "tests/sdl/sdl_world.h"
+#include "platform/core/class_builder.h"
 #include "tests/support/shipped_font.h"
 
 #include <cstdlib>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/game_window.h"

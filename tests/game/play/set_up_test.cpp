@@ -11,6 +11,7 @@
 
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/engine.h"
 #include "tests/game/play/play_session.h"
 

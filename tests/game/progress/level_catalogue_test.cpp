@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/host/host.h"
 #include "app/host/temp_folder.h"
 #include "game/progress/level_handler.h"
