@@ -8,6 +8,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/game_settings.h"
+#include "game/chrome/refusal.h"
 #include "game/menus/sound_manager.h"
 #include "game/play/game_manager.h"
 #include "game/progress/contants.h"
@@ -117,8 +118,13 @@ void GameManager::offerVideo(int reward, rt::Ref<rt::Node>& offer) {
         log("no advertising controller: no video can be offered");
         return;
     }
+    // With no video ready the offer shows its notice; asked again, the notice shakes, so the
+    // second refusal is seen as well as the first.
+    rt::Node* notice = (reward == 1 ? txtNotifyHints : txtNotifySkips).node();
+    const bool refusedBefore = notice && notice->activeInHierarchy() && !ads->isHaveReward();
     ads->numberReward = reward;
     ads->showRewardAdsVideo();
+    if (refusedBefore) startSequence(shakeRefused(notice));
 }
 
 // ---------------------------------------------------------------- stored hint and skip
@@ -193,7 +199,10 @@ void GameManager::chooseStars(int stars) {
 }
 
 void GameManager::confirmRating(rt::Node* pressed) {
-    if (numberStar < 1) return;  // no star chosen yet
+    if (numberStar < 1) {  // no star chosen yet: the stars shake to ask for one
+        for (auto& star : btnRate) startSequence(shakeRefused(star.node()));
+        return;
+    }
     countRate = -8;
     store(Contants::rate, -8);
     if (numberStar >= 4) {
