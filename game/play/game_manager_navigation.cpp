@@ -214,12 +214,17 @@ void GameManager::confirmRating(rt::Node* pressed) {
 }
 
 void GameManager::showThanks(rt::Node* pressed) {
-    if (txtTitleRate) txtTitleRate->text = "THANKS YOU!";
+    // Keyed, so the thanks read in the player's language, and again after a language switch.
+    const auto say = [this](rt::TextLabel& label, const char* key) {
+        label.key = key;
+        label.text = engine().text(key);
+    };
+    if (txtTitleRate) say(*txtTitleRate, "play.rate.thanks.title");
     if (txtContentRate) {
         txtContentRate->color = {1, 0, 0, 1};
         txtContentRate->fontSize = 70;
         txtContentRate.node()->localPosition = {0, -37, 0};
-        txtContentRate->text = "I Love You!";
+        say(*txtContentRate, "play.rate.thanks.text");
     }
     for (auto& star : btnRate)
         if (star.node()) star.node()->setActive(false);

@@ -57,11 +57,13 @@ struct Screen {
     std::string panel;                 // the panel on show, whose empty parts hold the finger
     std::vector<std::string> refused;  // controls whose press is turned down here
     std::string ads = "ready";
+    std::string placed = {};  // a template a frontend places over the scene
 };
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> table{
         {"the main menu on a first run", {}, "", {}},
+        {"the quit prompt over the main menu", {}, "QuitPrompt", {}, "ready", "Desktop/QuitPrompt"},
         {"the main menu with the banner", {"setpref LevelLock 3", "load Menu", "frames 1"}, "", {}},
         {"the room select on a first run", {"press Play", "wait 1.2"}, "", rooms(2, 21)},
         {"the room select on its last page, rooms passed, skipped, open and locked",
@@ -88,6 +90,10 @@ const std::vector<Screen>& screens() {
          {}},
         {"the hint pages on their first page",
          Lines{"setpref listHint0 1"} + kRoom1 + Lines{"press Hint"},
+         "panelShowHints",
+         {}},
+        {"the hint pages on their middle page",
+         Lines{"setpref listHint0 1"} + kRoom1 + Lines{"press Hint", "press Right"},
          "panelShowHints",
          {}},
         {"the hint pages on their last page",
@@ -130,7 +136,7 @@ const std::vector<Screen>& screens() {
 }
 
 TrialStart startOf(const Screen& s) {
-    return {s.lines, trialAds(s.ads)};
+    return {s.lines, trialAds(s.ads), s.placed};
 }
 
 bool onCanvas(rt::Vec2 p) {

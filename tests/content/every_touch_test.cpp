@@ -67,7 +67,7 @@ std::vector<std::string> roomLines(int room) {
 /// From the main menu into the room as a player goes (the rooms before it passed), then the
 /// moves.
 TrialStart inRoom(int room, const std::vector<std::string>& moves) {
-    TrialStart start{{}, trialAds()};
+    TrialStart start{{}, trialAds(), {}};
     if (room > 1) start.lines.push_back("setpref LevelLock " + std::to_string(room));
     for (const std::string& line : {std::string("press Play"), std::string("wait 1.2"),
                                     "press " + std::to_string(room), std::string("wait 0.5")})

@@ -61,6 +61,13 @@ Trial::Trial(const TrialStart& start) : game_(std::make_unique<Game>("en", start
             failure_ = line + " -> " + answer;
         }
     }
+    if (ok_ && !start.placed.empty()) {
+        if (!engine().instantiateTemplate(start.placed, nullptr)) {
+            ok_ = false;
+            failure_ = "the template " + start.placed + " cannot be placed";
+        }
+        game_->ask("frames 1");
+    }
     game_->ask("sounds");
     drawing_ = std::make_unique<Drawing>(engine());
     game_->session().runFramesWith([this](float dt) {

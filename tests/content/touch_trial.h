@@ -22,11 +22,13 @@ namespace contenttest {
 
 class Game;
 
-/// How a trial's game starts: the driver's lines from the main menu of a fresh game, and its
-/// house ads.
+/// How a trial's game starts: the driver's lines from the main menu of a fresh game, its house
+/// ads, and a template a frontend places over the scene after the lines (the desktop's quit
+/// prompt), if any.
 struct TrialStart {
     std::vector<std::string> lines;
     rt::LocalAdConfig ads;
+    std::string placed;
 };
 
 /// The driver's default ads (ready, a show completes at once), or with `mode` "none" (nothing

@@ -21,23 +21,14 @@
 const fs = require('fs');
 const path = require('path');
 const { sleep } = require('./chromium');
-const { Game, openGame } = require('./game_page');
-const { serve } = require('./static_server');
+const { Game, expectNoExceptions, runWebTest } = require('./game_page');
 
-const TEST_MS = 300000;
+const USAGE = 'background_test.js --site DIR --out DIR [--chromium EXE]';
 const HIDDEN_MS = 1500;
 // Loudest sample of music that plays (the track's quiet passages stay well above it) and of a
 // page that plays nothing.
 const AUDIBLE = 0.02;
 const SILENT = 0.001;
-
-function options() {
-  const o = { chromium: 'chromium' };
-  const a = process.argv.slice(2);
-  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
-  if (!o.site || !o.out) throw new Error('usage: background_test.js --site DIR --out DIR [--chromium EXE]');
-  return o;
-}
 
 /// Counts the blocks of samples the page's audio gives the browser, and their loudest sample.
 const LISTEN = `(() => {
