@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ const std::vector<Screen>& screens() {
          Lines{"setpref Rate 4"} + kRoom1Won + Lines{"press Start3"},
          "panelRate",
          {}},
-        {"the rating prompt's thanks",
+        {"the rating prompt thanking for the stars",
          Lines{"setpref Rate 4"} + kRoom1Won + Lines{"press Start2", "press Confirm"},
          "panelRate",
          {}},
@@ -254,8 +255,20 @@ TEST_P(EveryTouchOnScreens, IsAnsweredAndPanelsHoldTheFinger) {
     }
 }
 
+/// The screen's description as a test name: "the pause panel" reads ThePausePanel.
+std::string testName(const ::testing::TestParamInfo<size_t>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : std::string(screens()[info.param].what)) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (letter) name += wordStart ? static_cast<char>(std::toupper(c)) : c;
+        wordStart = !letter;
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryTouchOnScreens,
-                         ::testing::Range<size_t>(0, screens().size()));
+                         ::testing::Range<size_t>(0, screens().size()), testName);
 
 }  // namespace
 }  // namespace contenttest

@@ -3,7 +3,8 @@
 // changes (the frame's draw list is read, as the screen draws it).
 //
 // What the finger tries, at each step, anywhere in the room's part of the screen (the stage and
-// the keypad well; not the top bar, the clue card or the banner):
+// the keypad well; the top bar, the clue card, the panels and the banner are the screens' check,
+// every_touch_screens_test.cpp):
 // - every button on show that takes the tap at its centre, or the bare hit area laid over it;
 // - every control of the room that is on show but does not take it there: one under a cover,
 //   one switched off or not ready yet (the tap lands on whatever covers it, or on it);
