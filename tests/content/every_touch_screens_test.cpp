@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 #include "platform/sdl/ad_overlay.h"
+#include "tests/content/content_game.h"
 #include "tests/content/touch_trial.h"
 
 namespace contenttest {
@@ -45,6 +47,15 @@ const Lines kRoom1{"press Play", "wait 1.2", "press 1", "wait 0.5"};
 const Lines kRoom1Won =
     kRoom1 + Lines{"drag Key 140 -589 0.8", "wait 0.2", "press open", "wait 3.5"};
 
+/// The commands of a room's solution script, from the main menu to its win.
+Lines solutionLines(int room) {
+    std::ifstream in(solutionScript(room));
+    Lines out;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
+
 /// Room buttons `from` … `to` by the names the room select gives them.
 std::vector<std::string> rooms(int from, int to) {
     std::vector<std::string> out;
@@ -59,6 +70,7 @@ struct Screen {
     std::vector<std::string> refused;  // controls whose press is turned down here
     std::string ads = "ready";
     std::string placed = {};  // a template a frontend places over the scene
+    bool nothingToPress = false;
 };
 
 const std::vector<Screen>& screens() {
@@ -126,7 +138,17 @@ const std::vector<Screen>& screens() {
          Lines{"setpref Rate 4"} + kRoom1Won + Lines{"press Start2", "press Confirm"},
          "panelRate",
          {}},
-        {"the loading cover", kRoom1 + Lines{"press Pause", "press replay"}, "panelLoading", {}},
+        {"the ending over the last room's win panel",
+         solutionLines(42) + Lines{"wait 6"},
+         "Ending",
+         {}},
+        {"the loading cover",
+         kRoom1 + Lines{"press Pause", "press replay"},
+         "panelLoading",
+         {},
+         "ready",
+         "",
+         true},
         {"a rewarded video on show",
          kRoom1 + Lines{"press Hint", "press panelBuyHints/Show", "frames 1"},
          "",
@@ -229,6 +251,7 @@ TEST_P(EveryTouchOnScreens, IsAnsweredAndPanelsHoldTheFinger) {
         Trial here(startOf(screen));
         ASSERT_TRUE(here.ok()) << "cannot be brought there: " << here.failure();
         touches = screenTouches(here);
+        ASSERT_TRUE(screen.nothingToPress || !touches.empty()) << "nothing to touch";
         for (const std::string& where : fallThroughs(here, screen.panel))
             ADD_FAILURE() << "a tap that should be held reaches " << where;
     }
