@@ -91,7 +91,12 @@ void GameManager::btnManager() {
 }
 
 void GameManager::flipSwitch(int& count, const std::string& key, void (GameManager::*apply)()) {
-    if (count != 0 && count != 1) return;  // a value from outside the game: the switch rests
+    if (count != 0 && count != 1) {  // a value from outside the game: the switch rests
+        log("stored \"" + key + "\" is " + std::to_string(count) +
+            ", neither on (0) nor muted (1): the switch is left as it is");
+        startSequence(shakeRefused(engine().pressedLast()));
+        return;
+    }
     count = count == 1 ? 0 : 1;
     store(key, count);
     (this->*apply)();
