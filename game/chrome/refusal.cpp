@@ -6,8 +6,11 @@ namespace game {
 
 namespace {
 
-// Canvas units sideways, a step every 0.04 s: out, across, back, across, home.
+// Canvas units sideways: out, across, back, across, home.
 constexpr float kShakeSteps[] = {14, -28, 28, -28, 14};
+// Frames each step holds. Counted in frames, not in game time, so that the shake also plays
+// and settles in a paused room, where game time stands still.
+constexpr int kFramesPerStep = 3;
 
 }  // namespace
 
@@ -15,7 +18,7 @@ rt::TimedSequence shakeRefused(rt::Ref<rt::Node> node) {
     for (const float step : kShakeSteps) {
         if (!node) co_return;
         node->localPosition.x += step;
-        co_await rt::seconds(0.04);
+        for (int frame = 0; frame < kFramesPerStep; ++frame) co_await rt::nextFrame();
     }
 }
 

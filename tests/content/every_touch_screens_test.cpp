@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/host.h"
 #include "game/room/map_level.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
@@ -283,6 +284,36 @@ TEST_P(EveryTouchOnScreens, IsAnsweredAndPanelsHoldTheFinger) {
             << "a touch on " << t.what << " at (" << t.at.x << ", " << t.at.y << ") is "
             << (refused ? "turned down without a sign: only the press sound, nothing changes"
                         : "not answered: no sound, nothing changes");
+    }
+}
+
+// A refused press shakes the control and leaves it where it stood, also in a paused room (the
+// shake counts frames, not game time) and after two presses in quick succession.
+TEST(RefusedPress, ShakesTheControlAndLeavesItWhereItStood) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        std::string control;  // pressed twice, three frames apart
+    };
+    const std::vector<Case> cases{
+        {"a locked room", {"press Play", "wait 1.2"}, "2"},
+        {"a paused room's music switch stored as 5",
+         Lines{"setpref Music 5"} + kRoom1 + Lines{"press Pause", "wait 0.2"}, "Music"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        ASSERT_TRUE(game.started());
+        for (const std::string& line : c.lines) ASSERT_EQ(game.ask(line), "ok") << line;
+        const rt::Node* control = game.host().engine().find(c.control);
+        ASSERT_NE(control, nullptr);
+        const rt::Vec3 stood = control->localPosition;
+        ASSERT_EQ(game.ask("press " + c.control), "ok");
+        ASSERT_EQ(game.ask("frames 3"), "ok");
+        EXPECT_NE(control->localPosition.x, stood.x) << "it shakes";
+        ASSERT_EQ(game.ask("press " + c.control), "ok");
+        ASSERT_EQ(game.ask("frames 60"), "ok");
+        EXPECT_EQ(control->localPosition, stood) << "it is back where it stood";
     }
 }
 
