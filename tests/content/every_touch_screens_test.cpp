@@ -1,17 +1,21 @@
 // Every touch is answered outside the rooms' own scenery: on the main menu, the room select, the
 // top bar and clue card of a room, every panel of the play scene and of the room (pause, hint,
-// skip, the video offers, the hint pages, the how-to panel, win, rating, loading) and the house
-// banner and card, each in the states a player meets them in.
+// skip, the video offers, the hint pages, the how-to panel, win, rating, the ending, loading),
+// the desktop's quit prompt and the house banner and card, each in the states a player meets
+// them in.
 //
 // For each screen and state of the table, the finger tries every control on show that takes the
 // tap at its centre (and every one on show that does not, when nothing covers it: a control that
 // looks pressable must be), each on its own fresh game brought to the state and compared frame
 // by frame with the game left untouched: a touch must sound or change what is drawn. A press
 // the game turns down in that state (a locked room, a rating without a star, a video that is not
-// ready) must say so: the press sound alone is not enough.
+// ready, a switch whose stored value is out of its range) must say so: the press sound alone is
+// not enough.
 //
 // While a panel is on show, a tap anywhere on the screen off its controls must not reach a
-// control or a draggable object outside it: the room behind a panel is out of reach.
+// control or a draggable object outside it: the room behind a panel is out of reach. The house
+// ads hold the finger the same way: a tap on the banner, or anywhere on a card but its close
+// control, never reaches the game (the banner is no control: it carries an "Ad" tag, no button).
 
 #include <gtest/gtest.h>
 
