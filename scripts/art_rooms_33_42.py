@@ -198,6 +198,20 @@ def r42_chest(opened):
     return s
 
 
+def r42_sconce():
+    """The wall candle on its iron bracket; the deep drip cup under it is where the chest's key
+    was kept."""
+    s = Svg(200, 320)
+    s.circle(100, 110, 92, fill="light", opacity=0.35)
+    s.rect(86, 150, 28, 150, rx=8, fill="grey_dark", stroke="ink", width=5)
+    s.path("M40 176 Q100 212 160 176 L150 214 Q100 236 50 214 Z", fill="grey_deep", stroke="ink", width=5)
+    s.rect(78, 92, 44, 96, rx=6, fill="cream", stroke="ink", width=5)
+    s.path("M100 30 C76 62 82 84 100 92 C118 84 124 62 100 30 Z", fill="sun", stroke="ink", width=4)
+    s.path("M100 54 C92 68 94 80 100 84 C106 80 108 68 100 54 Z", fill="light")
+    s.line(100, 84, 100, 96, width=4)
+    return s
+
+
 def r42_scroll():
     s = Svg(200, 90)
     s.rect(20, 18, 160, 54, rx=8, fill="paper", stroke="ink", width=5)
@@ -240,6 +254,7 @@ def build_room42(folder):
         "r42_chest": r42_chest(False),
         "r42_chest_open": r42_chest(True),
         "r42_scroll": r42_scroll(),
+        "r42_sconce": r42_sconce(),
         "r42_map_view": r42_map_view(),
     }
     return [svg.save(folder, name) for name, svg in pictures.items()]
@@ -725,11 +740,11 @@ def zen_room(r):
 
 
 def map_room(r):
-    """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
+    """Room 42's background: a captain's map room, waves on the wall (the candle on the left is
+    the room's own object: it keeps the chest's key)."""
     p.wall_waves(r)
     p.wainscot(r, top=1080)
     p.floor_planks(r)
-    p.sconce(r, 130, 880)
 
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.

@@ -399,7 +399,9 @@ const std::vector<RoomShot> kLateRoomShots = {
     {42,
      {{"the brass plate of the dials", 0, 470, 0xf4c25b},
       {"the dust sheet over the gallery", 390, 40, 0xfff6e6},
-      {"the sea chest", -370, -380, 0xb9784a}}},
+      {"the sea chest", -420, -370, 0xb9784a},
+      {"the chest's padlock", -385, -395, 0xf4c25b},
+      {"the candle on its bracket", -410, 120, 0xfff6e6}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
