@@ -621,8 +621,26 @@ def r33_cloth_heap():
     return s
 
 
+def r33_ticket():
+    """The clockmaker's tag found in the wardrobe: a string, a small clock, and room on the
+    right for the words the room writes on it."""
+    s = Svg(700, 460)
+    s.path("M90 20 H680 V440 H90 L20 380 V80 Z", fill="paper", stroke="ink", width=6)
+    s.circle(70, 120, 16, fill="cream", stroke="ink", width=5)
+    s.path("M70 104 Q30 40 10 0", stroke="caramel", width=6)
+    s.circle(190, 250, 92, fill="cream", stroke="ink", width=6)
+    for h in range(12):
+        a = math.radians(h * 30)
+        s.line(190 + 74 * math.sin(a), 250 - 74 * math.cos(a), 190 + 84 * math.sin(a), 250 - 84 * math.cos(a), width=5)
+    s.line(190, 250, 190, 186, width=8)
+    s.line(190, 250, 236, 250, width=10)
+    s.path("M190 250 L190 166 A84 84 0 0 1 262.7 292 Z", fill="coral", opacity=0.5)
+    return s
+
+
 def build_room33(folder):
-    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap()}
+    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap(),
+                "r33_ticket": r33_ticket()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
