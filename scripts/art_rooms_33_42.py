@@ -573,6 +573,51 @@ def r37_binoculars():
     return s
 
 
+def r37_shutters():
+    """Drawn over the binoculars until a coin goes in: both lenses shut and, on the post, the
+    slot that takes the coin (a coin drawn beside it)."""
+    s = Svg(220, 300)
+    for cx in (62, 158):
+        s.circle(cx, 30, 30, fill="grey_deep", stroke="ink", width=5)
+        s.line(cx - 20, 30, cx + 20, 30, stroke="ink", width=4)
+    s.rect(78, 140, 64, 56, rx=8, fill="sun_dark", stroke="ink", width=4)
+    s.rect(104, 150, 12, 36, rx=4, fill="ink")
+    s.circle(92, 168, 9, fill="sun", stroke="ink", width=3)
+    return s
+
+
+def snowman(s, hat_lift):
+    """The snowman on the balcony; `hat_lift` raises his hat off his head (0: on)."""
+    s.circle(110, 300, 90, fill="white", stroke="ink", width=6)
+    s.circle(110, 170, 62, fill="white", stroke="ink", width=6)
+    s.circle(90, 160, 7, fill="ink")
+    s.circle(130, 160, 7, fill="ink")
+    s.path("M110 174 L150 184 L110 190 Z", fill="coral", stroke="ink", width=3)
+    s.path("M58 214 Q110 240 162 214 L166 232 Q110 258 54 232 Z", fill="coral_dark", stroke="ink", width=4)
+    for y in (280, 320):
+        s.circle(110, y, 8, fill="ink")
+    top = 112 - hat_lift
+    s.rect(62, top, 96, 16, rx=6, fill="ink")
+    s.rect(76, top - 48, 68, 52, rx=6, fill="ink")
+    s.rect(76, top - 14, 68, 10, fill="coral")
+
+
+def r37_snowman(hat_lift):
+    """The snowman in a frame as tall as his hit area, whose middle lies 132 under the spot on
+    his head where the coin waits."""
+    s = Svg(220, 460)
+    snowman(s, hat_lift)
+    return s
+
+
+def r37_coin():
+    s = Svg(100, 100)
+    s.circle(50, 50, 44, fill="sun", stroke="ink", width=6)
+    s.circle(50, 50, 30, fill="sun_dark", stroke="ink", width=3)
+    s.rect(44, 34, 12, 32, rx=4, fill="sun")
+    return s
+
+
 def r37_view():
     """The tower seen through the binoculars: its clock and, under it, the plaque the room
     writes the year on."""
@@ -594,7 +639,9 @@ def r37_view():
 
 
 def build_room37(folder):
-    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view()}
+    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view(),
+                "r37_shutters": r37_shutters(), "r37_snowman": r37_snowman(0),
+                "r37_snowman_hat_up": r37_snowman(60), "r37_coin": r37_coin()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
