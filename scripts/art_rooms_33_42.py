@@ -611,10 +611,11 @@ def r37_snowman(hat_lift):
 
 
 def r37_coin():
+    """A brass coin stamped with a star."""
     s = Svg(100, 100)
     s.circle(50, 50, 44, fill="sun", stroke="ink", width=6)
-    s.circle(50, 50, 30, fill="sun_dark", stroke="ink", width=3)
-    s.rect(44, 34, 12, 32, rx=4, fill="sun")
+    s.poly(star_points(50, 50, 26, 11), fill="sun_dark", stroke="ink", width=3)
+    s.path("M24 36 A30 30 0 0 1 40 20", stroke="cream", width=5, opacity=0.7)
     return s
 
 
