@@ -399,18 +399,41 @@ def r38_reader():
     s = Svg(160, 230)
     s.rect(8, 8, 144, 214, rx=18, fill="grey", stroke="ink", width=6)
     s.rect(28, 30, 104, 60, rx=8, fill="#3b4a4a", stroke="ink", width=4)
+    flask(s, 80, 60, 0.8, fill="cream")
     s.rect(22, 130, 116, 18, rx=9, fill="ink")
     s.path("M80 170 L80 200 M66 186 L80 200 L94 186", stroke="grey_dark", width=6)
     return s
 
 
-def r38_card():
-    """The lab's key card."""
+def flask(s, cx, cy, k, fill):
+    """The lab's sign, a flask, about 44 * k tall, centred at (cx, cy)."""
+    def P(x, y):
+        return "%s %s" % (round(cx + x * k, 1), round(cy + y * k, 1))
+    s.path("M%s L%s L%s L%s L%s L%s L%s Z" % (P(-7, -22), P(7, -22), P(7, -6), P(22, 18), P(18, 22),
+                                             P(-18, 22), P(-22, 18)) + " M%s L%s" % (P(-7, -6), P(-7, -22)),
+           fill=fill, stroke="ink", width=4)
+
+
+def anchor(s, cx, cy, fill):
+    """The harbour office's sign on the card that is not the lab's."""
+    s.circle(cx, cy - 16, 6, fill=fill, stroke="ink", width=3)
+    s.line(cx, cy - 10, cx, cy + 20, width=6)
+    s.line(cx - 10, cy - 2, cx + 10, cy - 2, width=5)
+    s.path("M%d %d Q%d %d %d %d" % (cx - 18, cy + 8, cx, cy + 30, cx + 18, cy + 8), stroke="ink", width=5)
+
+
+def r38_card(lab):
+    """A key card: the lab's (teal, the flask of the reader) or the harbour office's (coral, an
+    anchor), which the reader does not take."""
     s = Svg(200, 130)
-    s.rect(6, 6, 188, 118, rx=14, fill="teal", stroke="ink", width=6)
+    s.rect(6, 6, 188, 118, rx=14, fill="teal" if lab else "coral", stroke="ink", width=6)
     s.rect(24, 28, 50, 40, rx=6, fill="sun", stroke="ink", width=4)
     s.rect(6, 84, 188, 18, fill="ink")
-    s.circle(150, 44, 18, fill="cream", stroke="ink", width=4)
+    s.circle(150, 44, 28, fill="cream", stroke="ink", width=4)
+    if lab:
+        flask(s, 150, 44, 0.9, fill="sky")
+    else:
+        anchor(s, 150, 44, fill="cream")
     return s
 
 
@@ -434,7 +457,7 @@ def r38_cabinet(opened):
 def build_room38(folder):
     pictures = {
         "r38_reader": r38_reader(),
-        "r38_card": r38_card(),
+        "r38_card": r38_card(True), "r38_card_harbour": r38_card(False),
         "r38_cabinet": r38_cabinet(False),
         "r38_cabinet_open": r38_cabinet(True),
     }
