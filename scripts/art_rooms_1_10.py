@@ -57,6 +57,60 @@ def lock_open_with_key():
     return s
 
 
+# ---- room 7 -----------------------------------------------------------------------------------
+
+# Where the bee flew on the painting, in the painting's own units (centre origin, y up), from
+# its start to the last shape it visited. The room places the five shapes on these points after
+# the first; read left to right they give another order, so only the trail gives the right one.
+BEE_FLIGHT = ((-150, -98), (10, -75), (150, 0), (40, 85), (-150, 70), (-70, 0))
+SHAPE_GAP = 46  # the trail stops this far from a shape's centre
+
+
+def bee(s, x, y, k=1.0):
+    """A bee facing right, centred on (x, y): striped body, two wings, a sting."""
+    s.ellipse(x - 6 * k, y - 18 * k, 14 * k, 18 * k, fill="white", stroke="ink", width=3)
+    s.ellipse(x + 8 * k, y - 16 * k, 12 * k, 16 * k, fill="white", stroke="ink", width=3)
+    s.ellipse(x, y, 24 * k, 16 * k, fill="sun", stroke="ink", width=4)
+    for dx in (-8, 4):
+        s.line(x + dx * k, y - 14 * k, x + dx * k, y + 14 * k, stroke="ink", width=5 * k)
+    s.poly([x - 24 * k, y - 3 * k, x - 34 * k, y, x - 24 * k, y + 3 * k], fill="ink", stroke="ink", width=2)
+    s.circle(x + 16 * k, y - 4 * k, 3 * k, fill="ink")
+
+
+def bee_flight():
+    """The painting's overlay: the bee where it set off, and its dotted trail from shape to shape
+    with an arrowhead on each leg, so the order of its visits reads without colour or words."""
+    s = Svg(460, 340)
+
+    def svg_point(x, y):
+        return x + 230, 170 - y
+
+    for (ax, ay), (bx, by) in zip(BEE_FLIGHT, BEE_FLIGHT[1:]):
+        (x0, y0), (x1, y1) = svg_point(ax, ay), svg_point(bx, by)
+        length = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = (x1 - x0) / length, (y1 - y0) / length
+        start = 36 if (ax, ay) == BEE_FLIGHT[0] else SHAPE_GAP
+        steps = int((length - start - SHAPE_GAP) // 16)
+        for i in range(steps + 1):
+            d = start + i * (length - start - SHAPE_GAP) / max(steps, 1)
+            s.circle(x0 + ux * d, y0 + uy * d, 4.5, fill="ink")
+        # The arrowhead halfway along the leg, pointing the way the bee flew.
+        mx, my = x0 + ux * length / 2, y0 + uy * length / 2
+        px, py = -uy, ux
+        s.poly([mx + ux * 14, my + uy * 14, mx - ux * 10 + px * 12, my - uy * 10 + py * 12,
+                mx - ux * 10 - px * 12, my - uy * 10 - py * 12], fill="coral_dark", stroke="ink", width=3)
+    bx, by = svg_point(*BEE_FLIGHT[0])
+    bee(s, bx, by)
+    return s
+
+
+def bee_alone():
+    """The bee by itself, for the hint page that follows its trail."""
+    s = Svg(120, 100)
+    bee(s, 64, 60, 1.6)
+    return s
+
+
 # ---- room 8 -----------------------------------------------------------------------------------
 
 
@@ -130,6 +184,26 @@ def winder(with_crank):
         # The crank's shaft on the spindle, its arm turned up.
         s.group("rotate(-90 100 170)", lambda g: draw_crank(g, 64, 100))
     s.circle(150, 62, 14, fill="light" if with_crank else "grey", stroke="ink", width=4)
+    return s
+
+
+def rule_plate():
+    """The plate beside the light board: a little board where one tile, marked as if tapped, has
+    switched on with its whole row and its whole column (the tile left of centre, not a tile of
+    the answer)."""
+    s = Svg(200, 200)
+    s.rect(8, 8, 184, 184, rx=18, fill="caramel", stroke="ink", width=6)
+    s.rect(24, 24, 152, 152, rx=12, fill="wood_dark", stroke="ink", width=4)
+    tapped = (1, 0)
+    for row in range(3):
+        for column in range(3):
+            lit = row == tapped[0] or column == tapped[1]
+            x, y = 34 + column * 46, 34 + row * 46
+            s.rect(x, y, 40, 40, rx=7, fill="light" if lit else "grey_deep", stroke="ink", width=3)
+    # The tap: a fingertip's dot on the tile, and the tile drawn thicker than the rest.
+    x, y = 34 + tapped[1] * 46, 34 + tapped[0] * 46
+    s.rect(x - 3, y - 3, 46, 46, rx=9, stroke="coral_deep", width=6)
+    s.circle(x + 20, y + 20, 9, fill="coral_deep", stroke="ink", width=3)
     return s
 
 
@@ -296,11 +370,14 @@ BACKGROUNDS = {
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(bee_flight().save(folder, "r7_bee_flight"))
+    names.append(bee_alone().save(folder, "r7_bee"))
     names.append(ledger().save(folder, "r8_ledger"))
     names.append(open_ledger().save(folder, "r8_open_ledger"))
     names.append(crank().save(folder, "r9_crank"))
     names.append(winder(False).save(folder, "r9_winder"))
     names.append(winder(True).save(folder, "r9_winder_on"))
+    names.append(rule_plate().save(folder, "r9_rule_plate"))
     for kind in ("stripes", "dots", "zigzag"):
         names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
         names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))

@@ -28,6 +28,7 @@ constexpr float kBoltLimit = 154;
 constexpr float kBandLow = -1.3f;  // world y of the band the bolt's finger must stay in
 constexpr float kBandHigh = -0.3f;
 constexpr int kDragSound = 14;
+constexpr int kUnlockSound = 8;
 constexpr rt::Color kWhite{1, 1, 1, 1};
 constexpr rt::Color kDim{0.65f, 0.65f, 0.65f, 1};
 constexpr rt::Color kGreen{0, 1, 0, 1};
@@ -153,6 +154,7 @@ bool Items::dropOn(rt::Node& target) {
     MapLevel* room = gameManager.get();
     switch (level) {
         case 1:
+            SoundManager::play(engine(), kUnlockSound);
             if (target.image) target.image->sprite = lv2;
             if (rt::Node* cover = target.child(0)) cover->setActive(false);
             if (target.button) target.button->enabled = true;
