@@ -57,6 +57,51 @@ def lock_open_with_key():
     return s
 
 
+# ---- room 5 -----------------------------------------------------------------------------------
+
+
+def facing_right(picture):
+    """The picture mirrored left to right, for a catch on the left of its bolt."""
+    s = Svg(picture.w, picture.h)
+    s.group("matrix(-1 0 0 1 %d 0)" % picture.w, lambda g: g.items.extend(picture.items))
+    return s
+
+
+def oiled_catch():
+    """The catch once oiled: the plain keeper, opening to the right, with a fresh drop of oil."""
+    s = facing_right(sprites_rooms_1_6.bolt_catch())
+    s.ellipse(80, 132, 7, 10, fill="sun_dark", stroke="ink", width=3)
+    return s
+
+
+def rusty_catch():
+    """The bolt's catch grown over with rust: blotches and runs over the grey keeper, so that it
+    reads as stuck by its texture as well as its colour."""
+    s = sprites_rooms_1_6.bolt_catch()
+    for x, y, rx, ry in ((30, 22, 14, 9), (82, 60, 10, 16), (40, 126, 18, 9), (86, 110, 9, 12), (74, 24, 8, 6)):
+        s.ellipse(x, y, rx, ry, fill="coral_deep", stroke="wood_dark", width=2)
+    for x, y, h in ((30, 30, 26), (84, 74, 30), (44, 134, 10)):
+        s.rect(x - 3, y, 6, h, rx=3, fill="coral_deep")
+    for x, y in ((22, 18), (36, 28), (80, 52), (88, 66), (34, 122), (50, 130)):
+        s.circle(x, y, 2.5, fill="wood_dark")
+    return facing_right(s)
+
+
+def oil_can():
+    """A small oil can lying ready on the tray: round body, thumb pump, long thin spout, a drop
+    at its tip."""
+    s = Svg(220, 160)
+    s.path("M112 70 L196 30", stroke="ink", width=14)
+    s.path("M112 70 L196 30", stroke="grey", width=7)
+    s.ellipse(202, 40, 6, 9, fill="sun_dark", stroke="ink", width=3)
+    s.rect(24, 66, 110, 78, rx=30, fill="teal", stroke="ink", width=5)
+    s.rect(36, 76, 86, 12, rx=6, fill="cream", opacity=0.5)
+    s.rect(60, 46, 36, 26, rx=8, fill="grey", stroke="ink", width=5)
+    s.rect(68, 30, 20, 20, rx=6, fill="teal_dark", stroke="ink", width=4)
+    s.rect(20, 134, 118, 12, rx=6, fill="teal_dark", stroke="ink", width=4)
+    return s
+
+
 # ---- room 7 -----------------------------------------------------------------------------------
 
 # Where the bee flew on the painting, in the painting's own units (centre origin, y up), from
@@ -370,6 +415,9 @@ BACKGROUNDS = {
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(rusty_catch().save(folder, "r5_catch_rusty"))
+    names.append(oiled_catch().save(folder, "r5_catch_oiled"))
+    names.append(oil_can().save(folder, "r5_oil_can"))
     names.append(bee_flight().save(folder, "r7_bee_flight"))
     names.append(bee_alone().save(folder, "r7_bee"))
     names.append(ledger().save(folder, "r8_ledger"))

@@ -37,6 +37,12 @@ constexpr rt::Vec3 kFullSize{1, 1, 1};
 constexpr rt::Vec3 kMagnifierSize{0.3f, 0.3f, 1};
 constexpr rt::Vec3 kMapGlassSize{0.65f, 0.65f, 1};
 
+// Room 5's bolt is its slider-mode item; a free item there (count 2 or more, the oil can) is
+// dragged and dropped as in any other room.
+bool slidesAsBolt(int room, int count) {
+    return room == kBoltRoom && count < 2;
+}
+
 void tintDark(MapLevel* room, rt::Color c) {
     if (room && room->dark && room->dark->image) room->dark->image->color = c;
 }
@@ -85,8 +91,9 @@ void Items::onPointerHeld() {
     if (numberMove++ == 0) SoundManager::play(engine(), kDragSound);
     const rt::Vec3 pointer = engine().pointerWorld();
     const int room = currentRoom(engine().prefs());
-    if (room != kHoldRoom && room != kBoltRoom) dragByMode(pointer);
-    if (room == kBoltRoom && !start) slideBolt(pointer);
+    const bool bolt = slidesAsBolt(room, count);
+    if (room != kHoldRoom && !bolt) dragByMode(pointer);
+    if (bolt && !start) slideBolt(pointer);
 }
 
 void Items::dragByMode(rt::Vec3 pointer) {
@@ -147,7 +154,7 @@ void Items::onPointerUp() {
     }
     const int room = currentRoom(engine().prefs());
     if (room == kHoldRoom && gameManager) gameManager->number = 2;
-    if (room == kBoltRoom && !start) self.localPosition = pos;
+    if (slidesAsBolt(room, count) && !start) self.localPosition = pos;
 }
 
 bool Items::dropOn(rt::Node& target) {
