@@ -295,7 +295,7 @@ def flower_pot(kind, with_note):
     right, where the digits go (the picture is the same box either way)."""
     s = Svg(300, 300)
     if with_note:
-        s.poly([168, 250, 284, 240, 292, 292, 176, 298], fill="paper", stroke="ink", width=4)
+        s.poly([152, 228, 292, 216, 298, 298, 158, 298], fill="paper", stroke="ink", width=4)
     draw_pot(s, kind)
     return s
 
