@@ -170,6 +170,20 @@ def closed_book(cover, spine):
     return s
 
 
+def eight_stop_face():
+    """A clock face for the clockmaker's clocks, whose hands step an eighth of a turn: a mark at
+    each of the eight stops (long ones at 12, 3, 6 and 9), so every stop points at a mark."""
+    s = Svg(240, 240)
+    s.circle(120, 120, 112, fill="wood", stroke="ink", width=6)
+    s.circle(120, 120, 94, fill="cream", stroke="ink", width=4)
+    for stop in range(8):
+        a = math.radians(stop * 45 - 90)
+        inner = 70 if stop % 2 == 0 else 78
+        s.line(120 + inner * math.cos(a), 120 + inner * math.sin(a), 120 + 88 * math.cos(a),
+               120 + 88 * math.sin(a), width=8 if stop % 2 == 0 else 6)
+    return s
+
+
 def ledger():
     """The clockmaker's repair book lying shut on the desk, a clock stamped on its cover."""
     s = closed_book("coral", "coral_dark")
@@ -420,6 +434,7 @@ def build(folder):
     names.append(oil_can().save(folder, "r5_oil_can"))
     names.append(bee_flight().save(folder, "r7_bee_flight"))
     names.append(bee_alone().save(folder, "r7_bee"))
+    names.append(eight_stop_face().save(folder, "r8_clock_face"))
     names.append(ledger().save(folder, "r8_ledger"))
     names.append(open_ledger().save(folder, "r8_open_ledger"))
     names.append(crank().save(folder, "r9_crank"))
