@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/chrome/refusal.h"
 #include "game/menus/sound_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/level_handler.h"
@@ -150,7 +151,7 @@ void MenuManager::openPage() {
 
 void MenuManager::play() {
     SoundManager::play(engine(), 0);
-    const rt::Node* pressed = engine().pressedLast();
+    rt::Node* pressed = engine().pressedLast();
     const std::string name = pressed ? pressed->name : std::string();
     const int room = roomOf(name);
     if (room == 0) {
@@ -159,6 +160,7 @@ void MenuManager::play() {
     }
     if (room > LevelLock) {
         engine().services().log().write("No");
+        startSequence(shakeRefused(pressed));  // the player sees the locked room refuse
         return;
     }
     if (!engine().prefs().setInt(Contants::Levels, room))

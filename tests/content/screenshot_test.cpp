@@ -392,7 +392,7 @@ const std::vector<RoomShot> kLateRoomShots = {
     {37, {{"the binoculars on the balcony", -400, -230, 0x3d706c}}},
     {38,
      {{"the card reader on the wall", -440, 120, 0xc9bfb4},
-      {"the reader's lamp, not lit", -390, 225, 0x3b4a4a},
+      {"the reader's lamp, not lit, beside its flask", -432, 225, 0x3b4a4a},
       {"the cabinet's drawer, shut", -300, -400, 0x7fa275}}},
     {39, {{"the curtain over the window", 350, 190, 0xb592be}}},
     {40, {{"the telescope's tube", -330, -150, 0xb592be}}},
@@ -400,7 +400,9 @@ const std::vector<RoomShot> kLateRoomShots = {
     {42,
      {{"the brass plate of the dials", 0, 470, 0xf4c25b},
       {"the dust sheet over the gallery", 390, 40, 0xfff6e6},
-      {"the sea chest", -370, -380, 0xb9784a}}},
+      {"the sea chest", -420, -370, 0xb9784a},
+      {"the chest's padlock", -385, -395, 0xf4c25b},
+      {"the candle on its bracket", -410, 120, 0xfff6e6}}},
 };
 
 TEST_P(Screens, RoomsShowTheirPuzzlesAroundTheDoor) {
