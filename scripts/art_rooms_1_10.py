@@ -102,6 +102,30 @@ def oil_can():
     return s
 
 
+# ---- room 6 -----------------------------------------------------------------------------------
+
+
+def one_drawer_chest(opened):
+    """The low chest of room 6: one deep drawer, so that the whole front reads as the one thing
+    a tap opens. Opened, the drawer is pulled towards us and its dark inside shows above it."""
+    s = Svg(340, 340)
+    s.rect(40, 300, 18, 34, fill="wood_dark", stroke="ink", width=4)
+    s.rect(282, 300, 18, 34, fill="wood_dark", stroke="ink", width=4)
+    s.rect(20, 90, 300, 216, rx=10, fill="wood", stroke="ink", width=5)
+    s.rect(6, 70, 328, 30, rx=8, fill="wood_dark", stroke="ink", width=5)
+    if not opened:
+        s.rect(46, 122, 248, 160, rx=10, fill="caramel", stroke="ink", width=4)
+        s.rect(64, 140, 212, 124, rx=6, stroke="wood_dark", width=3)
+        s.rect(130, 190, 80, 22, rx=11, fill="sun", stroke="ink", width=4)
+    else:
+        s.rect(46, 122, 248, 160, rx=8, fill="ink", opacity=0.85)
+        s.poly([34, 170, 306, 170, 318, 206, 22, 206], fill="wood_dark", stroke="ink", width=4)
+        s.rect(22, 202, 296, 96, rx=10, fill="caramel", stroke="ink", width=5)
+        s.rect(40, 218, 260, 64, rx=6, stroke="wood_dark", width=3)
+        s.rect(130, 240, 80, 22, rx=11, fill="sun", stroke="ink", width=4)
+    return s
+
+
 # ---- room 7 -----------------------------------------------------------------------------------
 
 # Where the bee flew on the painting, in the painting's own units (centre origin, y up), from
@@ -432,6 +456,8 @@ def build(folder):
     names.append(rusty_catch().save(folder, "r5_catch_rusty"))
     names.append(oiled_catch().save(folder, "r5_catch_oiled"))
     names.append(oil_can().save(folder, "r5_oil_can"))
+    names.append(one_drawer_chest(False).save(folder, "r6_chest"))
+    names.append(one_drawer_chest(True).save(folder, "r6_chest_open"))
     names.append(bee_flight().save(folder, "r7_bee_flight"))
     names.append(bee_alone().save(folder, "r7_bee"))
     names.append(eight_stop_face().save(folder, "r8_clock_face"))
