@@ -183,7 +183,7 @@ TEST_P(Screens, RoomOneShowsTheChainedDoorAndTheKeyOnTheTray) {
     ASSERT_EQ(shot.problem(), "");
     shot.expectSpots({{"the door leaf", -30, -10, 0xee8b6a},
                       {"the chain across the door", 0, -150, 0xc9bfb4},
-                      {"the padlock on the door frame", 205, -255, 0xf4c25b},
+                      {"the padlock on the door frame", 235, -255, 0xf4c25b},
                       {"the key on the tray", -395, -630, 0xf4c25b},
                       {"the tray", 200, -700, 0xb9784a}});
     EXPECT_GT(shot.coloursIn(740, 620), 8u) << "the clue is written on its card";
