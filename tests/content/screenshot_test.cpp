@@ -221,7 +221,7 @@ const std::vector<RoomShot> kRoomShots = {
       {"the bolt's rod in the catch", -250, -168, 0xf4c25b},
       {"the catch", -345, -163, 0xc9bfb4},
       {"the rust on the catch", -315, -201, 0xa9553c},
-      {"the oil can on the tray", -300, -660, 0x6fafa8},
+      {"the oil can on the tray", 200, -660, 0x6fafa8},
       {"the bolt's track", 100, -150, 0x9a8f86},
       {"the tray", 0, -700, 0xb9784a}}},
     {6,
