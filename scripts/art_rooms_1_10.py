@@ -148,7 +148,7 @@ def bee(s, x, y, k=1.0):
 
 def bee_flight():
     """The painting's overlay: the bee where it set off, and its dotted trail from shape to shape
-    with an arrowhead on each leg, so the order of its visits reads without colour or words."""
+    with a chevron on each leg, so the order of its visits reads without colour or words."""
     s = Svg(460, 340)
 
     def svg_point(x, y):
@@ -163,11 +163,15 @@ def bee_flight():
         for i in range(steps + 1):
             d = start + i * (length - start - SHAPE_GAP) / max(steps, 1)
             s.circle(x0 + ux * d, y0 + uy * d, 4.5, fill="ink")
-        # The arrowhead halfway along the leg, pointing the way the bee flew.
+        # An open chevron halfway along the leg, pointing the way the bee flew: a filled
+        # triangle would read as one more of the shapes, and a squat one points nowhere.
         mx, my = x0 + ux * length / 2, y0 + uy * length / 2
         px, py = -uy, ux
-        s.poly([mx + ux * 14, my + uy * 14, mx - ux * 10 + px * 12, my - uy * 10 + py * 12,
-                mx - ux * 10 - px * 12, my - uy * 10 - py * 12], fill="coral_dark", stroke="ink", width=3)
+        chevron = "M%.1f %.1f L%.1f %.1f L%.1f %.1f" % (
+            mx - ux * 8 + px * 13, my - uy * 8 + py * 13, mx + ux * 10, my + uy * 10,
+            mx - ux * 8 - px * 13, my - uy * 8 - py * 13)
+        s.path(chevron, stroke="ink", width=11, extra='stroke-linecap="round" stroke-linejoin="round"')
+        s.path(chevron, stroke="coral_dark", width=5, extra='stroke-linecap="round" stroke-linejoin="round"')
     bx, by = svg_point(*BEE_FLIGHT[0])
     bee(s, bx, by)
     return s
