@@ -228,7 +228,7 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the painting", -390, 420, 0x9cc3de},
       {"the nightstand's drawer", -380, -380, 0xd9a066},
-      {"the jar", 340, 230, 0xa8c49a},
+      {"the jar", 352, 230, 0xa8c49a},
       {"the lock's red window frame", -204, 284, 0xee8b6a},
       {"the lock's teal window frame", -100, 284, 0x6fafa8},
       {"the lock's yellow window frame", 4, 284, 0xf4c25b},
