@@ -208,6 +208,8 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the wheel lock's face", -258, 230, 0x6fafa8},
       {"the square over the first wheel", -175, 464, 0xfff6e6},
+      {"the label of the square row's first volume", -508, 66, 0xfff6e6},
+      {"the gap the square row's lost volume left", -437, 80, 0xb7866c},
       {"the tray", 0, -700, 0xb9784a}}},
     {4,
      {{"the door leaf", -30, -10, 0xee8b6a},
