@@ -13,6 +13,8 @@ from bg_pieces import FLOOR_Y
 import sprites_rooms_1_6
 from svgkit import Svg, star_points
 
+TOP_BAR_BOTTOM = 176  # picture y where the top bar ends
+
 # ---- shape marks ------------------------------------------------------------------------------
 
 SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
@@ -427,7 +429,7 @@ def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
 
 
 def attic_lights(r):  # 9: the nine lights and their clockwork
-    p.beams(r)
+    p.beams(r, top=TOP_BAR_BOTTOM)  # the top bar lets the wall show through: no beams under it
     p.floor_planks(r, step=90)
     p.trunk(r, 20)
     p.crate(r, 880, 180)
