@@ -89,6 +89,18 @@ def rusty_catch():
     return facing_right(s)
 
 
+def strain_marks():
+    """Jolt lines around the catch (110 x 150 in the middle of the box): drawn while a finger
+    tugs at the stuck bolt, so the player sees where it is held."""
+    s = Svg(240, 240)
+    for x0, y0, x1, y1 in ((38, 60, 20, 44), (30, 120, 8, 120), (38, 180, 20, 196),
+                           (202, 60, 220, 44), (210, 120, 232, 120), (202, 180, 220, 196),
+                           (100, 32, 92, 10), (140, 32, 148, 10), (100, 208, 92, 230), (140, 208, 148, 230)):
+        s.line(x0, y0, x1, y1, stroke="ink", width=11)
+        s.line(x0, y0, x1, y1, stroke="coral_deep", width=5)
+    return s
+
+
 def oil_can():
     """A small oil can lying ready on the tray: round body, thumb pump, long thin spout, a drop
     at its tip."""
@@ -462,6 +474,7 @@ def build(folder):
     names.append(rusty_catch().save(folder, "r5_catch_rusty"))
     names.append(oiled_catch().save(folder, "r5_catch_oiled"))
     names.append(oil_can().save(folder, "r5_oil_can"))
+    names.append(strain_marks().save(folder, "r5_strain"))
     names.append(one_drawer_chest(False).save(folder, "r6_chest"))
     names.append(one_drawer_chest(True).save(folder, "r6_chest_open"))
     names.append(bee_flight().save(folder, "r7_bee_flight"))
