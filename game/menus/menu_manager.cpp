@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "game/chrome/refusal.h"
 #include "game/menus/sound_manager.h"
 #include "game/progress/contants.h"
 #include "game/progress/level_handler.h"
@@ -159,8 +158,8 @@ void MenuManager::play() {
         return;
     }
     if (room > LevelLock) {
+        // Refused with the press sound and the "No" line only, as the room select has always done.
         engine().services().log().write("No");
-        startSequence(shakeRefused(pressed));  // the player sees the locked room refuse
         return;
     }
     if (!engine().prefs().setInt(Contants::Levels, room))

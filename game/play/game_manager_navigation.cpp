@@ -204,10 +204,7 @@ void GameManager::chooseStars(int stars) {
 }
 
 void GameManager::confirmRating(rt::Node* pressed) {
-    if (numberStar < 1) {  // no star chosen yet: the stars shake to ask for one
-        for (auto& star : btnRate) startSequence(shakeRefused(star.node()));
-        return;
-    }
+    if (numberStar < 1) return;  // no star chosen yet: the press is ignored
     countRate = -8;
     store(Contants::rate, -8);
     if (numberStar >= 4) {
