@@ -126,6 +126,8 @@ def build(folder):
     save(card_reader(True), "r18_reader_card")
     save(key_card(), "r18_key_card")
     save(box_cover(), "r18_box_cover")
+    save(window_pane(True), "r18_pane_lit")
+    save(window_pane(False), "r18_pane_dark")
     save(screw_pad(), "r19_screw")
     save(dead_bulb(), "r20_bulb_dead")
     save(shadow_bird(), "r13_shadow_bird")
@@ -469,6 +471,24 @@ def key_card():
     s.rect(8, 40, 134, 16, fill="teal")
     s.rect(24, 66, 34, 28, rx=5, fill="sun", stroke="ink", width=4)
     s.line(72, 80, 124, 80, stroke="grey_dark", width=5)
+    return s
+
+
+def window_pane(lit):
+    """A pane of the window across the yard: a lit one shows its lamp hanging in the light, a dark
+    one the night sky and the moon, so that the two differ in shape as well as in colour."""
+    s = Svg(124, 140)
+    if lit:
+        s.rect(0, 0, 124, 140, fill="light")
+        s.line(62, 0, 62, 50, stroke="ink", width=5)
+        s.path("M40 50 L84 50 L100 86 L24 86 Z", fill="sun_dark", stroke="ink", width=5)
+        s.circle(62, 96, 12, fill="white", stroke="ink", width=4)
+    else:
+        s.rect(0, 0, 124, 140, fill="sky_dark")
+        s.circle(70, 60, 26, fill="cream")
+        s.circle(84, 50, 24, fill="sky_dark")
+        s.circle(30, 104, 4, fill="cream")
+        s.circle(96, 116, 3, fill="cream")
     return s
 
 

@@ -128,13 +128,6 @@ def window_frame():
     return s
 
 
-def pane(lit):
-    s = Svg(124, 140)
-    s.rect(0, 0, 124, 140, fill="light" if lit else "sky_dark")
-    s.path("M16 104 L70 30" if lit else "M16 104 L50 60", stroke="white" if lit else "sky", width=8, opacity=0.7)
-    return s
-
-
 def light_switch(on):
     s = Svg(140, 200)
     s.rect(8, 8, 124, 184, rx=20, fill="cream", stroke="ink", width=5)
@@ -616,8 +609,6 @@ def build(folder):
     save(light_tile(True), "light_tile_on")
     save(light_tile(False), "light_tile_off")
     save(window_frame(), "window_panes")
-    save(pane(True), "pane_lit")
-    save(pane(False), "pane_dark")
     save(light_switch(True), "light_switch_on")
     save(light_switch(False), "light_switch_off")
     save(vent(False), "vent_cover")

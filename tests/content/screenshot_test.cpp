@@ -298,7 +298,7 @@ const std::vector<RoomShot> kRoomShots = {
       {"the flash on the switch box's cover", 0, 365, 0xf4c25b},
       {"the empty card reader", 385, 250, 0xc9bfb4},
       {"the key card on the tray", -300, -630, 0xfff6e6},
-      {"a lit pane of the window", -390, 330, 0xffe9a8}}},
+      {"a lit pane of the window", -415, 362, 0xffe9a8}}},
     {19,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the vent cover", -330, 420, 0xc9bfb4},
