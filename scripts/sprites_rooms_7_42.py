@@ -62,12 +62,12 @@ def clock_hand(length, width, colour):
 
 
 def dial_face():
-    """A dial with twelve positions: a dot at each, a larger one at the top."""
+    """A dial with six stops, one a tap: a dot at each, a larger one at the top."""
     s = Svg(260, 260)
     s.circle(130, 130, 122, fill="grey", stroke="ink", width=6)
     s.circle(130, 130, 102, fill="paper", stroke="ink", width=4)
-    for k in range(12):
-        x, y = polar(130, 130, 86, k * 30)
+    for k in range(6):
+        x, y = polar(130, 130, 86, k * 60)
         s.circle(x, y, 9 if k == 0 else 6, fill="ink")
     return s
 
