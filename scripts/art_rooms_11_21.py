@@ -336,8 +336,8 @@ def lighthouse(r):  # 16: the keeper's lanterns; his log lies on the barrel
 
 
 def boiler():
-    """A standing boiler: a round-topped tank with a pressure gauge, a fire window glowing at its
-    foot, feet on the floor and its flue going up."""
+    """A standing boiler: a round-topped tank with a pressure gauge in the red, a fire window
+    glowing at its foot, feet on the floor and its flue going up."""
     s = Svg(280, 700)
     s.rect(116, 0, 48, 120, fill="grey_dark", stroke="ink", width=5)
     s.rect(20, 100, 240, 560, rx=110, fill="teal", stroke="ink", width=6)
@@ -347,8 +347,10 @@ def boiler():
     for i in range(7):
         a = math.radians(150 + i * 40)
         s.line(140 + 38 * math.cos(a), 220 + 38 * math.sin(a), 140 + 46 * math.cos(a), 220 + 46 * math.sin(a),
-               stroke="ink", width=4)
-    s.line(140, 220, 170, 196, stroke="coral_dark", width=7)
+               stroke="coral_dark" if i >= 5 else "ink", width=8 if i >= 5 else 4)
+    # The needle stands in the red at the top of the scale: the boiler roars. It points between
+    # the knobs' eighth turns, so it does not read as a setting for them.
+    s.line(140, 220, 168, 236, stroke="coral_dark", width=7)
     s.circle(140, 220, 8, fill="ink")
     s.rect(70, 520, 140, 100, rx=18, fill="ink")
     s.path("M95 610 C90 570 120 560 115 530 C140 555 130 575 140 590 C150 565 170 560 165 540 C190 570 185 600 180 610 Z",
