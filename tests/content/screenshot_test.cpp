@@ -308,7 +308,7 @@ const std::vector<RoomShot> kRoomShots = {
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the wheel lock over the door", 0, 255, 0x9a8f86},
       {"the torch on the tray", -330, -600, 0x6fafa8},
-      {"the dark cellar wall", -450, 100, 0x6c574b}}},
+      {"the dark cellar wall", -450, -100, 0x6c574b}}},
     {21,
      {{"the door leaf", -30, -10, 0xee8b6a},
       {"the cupboard's left door, shut", -410, 420, 0xd9a066},
