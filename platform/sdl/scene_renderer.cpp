@@ -73,33 +73,67 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextR
       textRaster_(text),
       log_(std::move(log)),
       sprites_(renderer),
-      texts_(renderer) {}
+      texts_(renderer),
+      layer_(renderer) {}
 
 void SceneRenderer::dropTextures() {
     sprites_.clear();
     texts_.clear();
+    layer_.drop();
 }
 
 void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clip_ = -2;
-    frame_ = {&list, &box, 0, false};
-    for (const DrawItem& d : list.items) {
-        setClip(d.clip, list, box);
-        if (d.kind == DrawKind::Picture)
-            drawPicture(d, box);
-        else
-            drawText(d, box);
-        ++frame_.item;
+    frame_ = {&list, &box, 0, false, false};
+    // The items drawn exactly as in the last frame are kept in the still layer; a picture still
+    // drawn from a stand-in is about to change, so nothing is kept while one is.
+    const std::size_t still = layer_.available() && !settling() ? kept_.sharedPrefix(list) : 0;
+    if (still < layer_.items() || !layer_.drawnFor(box)) layer_.forget();
+    // The layer's textures are in use although only the layer is drawn: they stay as they would.
+    if (layer_.items() == 0) layerTextures_.clear();
+    for (const UsedTexture& t : layerTextures_) t.cache->touch(t.source, t.a, t.b);
+    if (still > layer_.items() && layer_.beginDrawing(box)) {
+        frame_.intoLayer = true;
+        drawItems(layer_.items(), still);
+        frame_.intoLayer = false;
+        layer_.endDrawing(still);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (layer_.items() > 0) {
+        layer_.copyToOutput();
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawItems(layer_.items(), list.items.size());
     for (auto& [wanted, surface] : ready_) SDL_FreeSurface(surface);
     ready_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.endFrame();
     texts_.endFrame();
+    if (settling()) layer_.forget();
+    if (layer_.available()) kept_.keep(list);
+}
+
+const SizedTextures::Entry* SceneRenderer::texture(SizedTextures& cache, std::string_view source,
+                                                   int a, int b, const SizedTextures::Make& make) {
+    const SizedTextures::Entry* e = cache.get(source, a, b, make);
+    if (e && frame_.intoLayer) layerTextures_.push_back({&cache, std::string(source), a, b});
+    return e;
+}
+
+void SceneRenderer::drawItems(std::size_t from, std::size_t to) {
+    const DrawList& list = *frame_.list;
+    const Letterbox& box = *frame_.box;
+    clip_ = -2;
+    for (frame_.item = from; frame_.item < to; ++frame_.item) {
+        const DrawItem& d = list.items[frame_.item];
+        setClip(d.clip, list, box);
+        if (d.kind == DrawKind::Picture)
+            drawPicture(d, box);
+        else
+            drawText(d, box);
+    }
 }
 
 void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box) {
@@ -184,7 +218,8 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
 
     const SizedTextures::Entry* e = nullptr;
     if (!d.sprite.empty()) {
-        e = sprites_.get(d.sprite, w, h, [&](int a, int b) { return rasterised(d.sprite, a, b); });
+        e = texture(sprites_, d.sprite, w, h,
+                    [&](int a, int b) { return rasterised(d.sprite, a, b); });
         if (!e) return;  // missing picture: logged by SpriteFiles
     } else if (d.corner > 0) {
         const int radius = static_cast<int>(std::lround(d.corner * box.scale()));
@@ -200,7 +235,7 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
             return;
         }
         key_ = "#rounded/" + std::to_string(radius);
-        e = sprites_.get(key_, w, h, [radius](int a, int b) {
+        e = texture(sprites_, key_, w, h, [radius](int a, int b) {
             return roundedRectSurface(a, b, static_cast<float>(radius));
         });
     }
@@ -272,7 +307,7 @@ void SceneRenderer::drawRoundedSlices(const DrawItem& d, SDL_FPoint centre, floa
     if (cx > 0) {
         key_ = "#corners/" + std::to_string(cx);
         const int side = cx * 2;
-        const SizedTextures::Entry* e = sprites_.get(key_, side, side, [cx](int a, int c) {
+        const SizedTextures::Entry* e = texture(sprites_, key_, side, side, [cx](int a, int c) {
             return roundedRectSurface(a, c, static_cast<float>(cx));
         });
         if (e) {
@@ -351,7 +386,7 @@ void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
                    : "\x1f"
                      "r";
     key_ += static_cast<char>('0' + static_cast<int>(d.align));
-    const SizedTextures::Entry* e = texts_.get(key_, px, wrap, [&](int a, int b) {
+    const SizedTextures::Entry* e = texture(texts_, key_, px, wrap, [&](int a, int b) {
         return textRaster_.render(d.text, a, b, d.align, d.bold);
     });
     checkText(d);

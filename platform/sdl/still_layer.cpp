@@ -1,0 +1,56 @@
+#include "platform/sdl/still_layer.h"
+
+namespace rt::sdl {
+
+StillLayer::StillLayer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderTargetSupported(renderer))
+        format_ = SDL_GetWindowPixelFormat(window);
+}
+
+StillLayer::~StillLayer() {
+    drop();
+}
+
+void StillLayer::drop() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    items_ = 0;
+}
+
+bool StillLayer::beginDrawing(const Letterbox& box) {
+    if (!available()) return false;
+    const int w = box.outputWidth(), h = box.outputHeight();
+    if (texture_ && (w != w_ || h != h_)) drop();
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture_) return false;
+        w_ = w;
+        h_ = h;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
+    if (items_ == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    box_ = box;
+    return true;
+}
+
+void StillLayer::endDrawing(std::size_t items) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    items_ = items;
+}
+
+void StillLayer::copyToOutput() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+}
+
+}  // namespace rt::sdl
