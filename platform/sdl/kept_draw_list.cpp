@@ -62,12 +62,14 @@ void KeptDrawList::keep(const DrawList& list) {
     clips_ = list.clips;
 }
 
+bool KeptDrawList::sameAt(const DrawList& list, std::size_t i) const {
+    return i < items_.size() && i < list.items.size() && sameItem(list.items[i], items_[i]) &&
+           sameClip(clipOf(list.clips, list.items[i].clip), clipOf(clips_, items_[i].clip));
+}
+
 std::size_t KeptDrawList::sharedPrefix(const DrawList& list) const {
-    const std::size_t n = std::min(items_.size(), list.items.size());
     std::size_t i = 0;
-    while (i < n && sameItem(list.items[i], items_[i]) &&
-           sameClip(clipOf(list.clips, list.items[i].clip), clipOf(clips_, items_[i].clip)))
-        ++i;
+    while (sameAt(list, i)) ++i;
     return i;
 }
 

@@ -19,6 +19,9 @@ class KeptDrawList {
     /// How many items from the first on `list` draws exactly as the kept list did: every value
     /// that decides an item's pixels is the same, bit for bit, and so is its clipping area.
     std::size_t sharedPrefix(const DrawList& list) const;
+    /// Whether item `i` of `list` draws exactly as the kept list's item `i` did.
+    bool sameAt(const DrawList& list, std::size_t i) const;
+    std::size_t size() const { return items_.size(); }
 
   private:
     std::vector<DrawItem> items_;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/utf8_text.h"
+#include "platform/sdl/footprints.h"
+#include "platform/sdl/layer_plan.h"
 #include "platform/sdl/shapes.h"
 
 namespace rt::sdl {
@@ -84,28 +86,43 @@ void SceneRenderer::dropTextures() {
 
 void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
     frame_ = {&list, &box, 0, false, false};
-    // The items drawn exactly as in the last frame are kept in the still layer; a picture still
-    // drawn from a stand-in is about to change, so nothing is kept while one is.
-    const std::size_t still = layer_.available() && !settling() ? kept_.sharedPrefix(list) : 0;
-    if (still < layer_.items() || !layer_.drawnFor(box)) layer_.forget();
+    // A picture still drawn from a stand-in is about to change: nothing is kept while one is.
+    LayerPlan plan;
+    if (layer_.available() && !settling()) {
+        static const std::vector<std::size_t> none;
+        const bool shown = layer_.drawnFor(box);
+        plan = planLayer(list, box,
+                         {.kept = kept_,
+                          .touched = touched_,
+                          .touchedHere = touchedBox_ == box,
+                          .covers = shown ? layer_.items() : 0,
+                          .lifted = shown ? layer_.lifted() : none});
+    }
+    if (!plan.keep) layer_.forget();
+    touched_.resize(list.items.size());
+    touchedBox_ = box;
     // The layer's textures are in use although only the layer is drawn: they stay as they would.
     if (layer_.items() == 0) layerTextures_.clear();
     for (const UsedTexture& t : layerTextures_) t.cache->touch(t.source, t.a, t.b);
-    if (still > layer_.items() && layer_.beginDrawing(box)) {
+    if (plan.covers > layer_.items() && layer_.beginDrawing(box)) {
         frame_.intoLayer = true;
-        drawItems(layer_.items(), still);
+        clip_ = -2;
+        for (std::size_t i = layer_.items(); i < plan.covers; ++i)
+            if (!std::binary_search(plan.lifted.begin(), plan.lifted.end(), i)) drawItem(i);
         frame_.intoLayer = false;
-        layer_.endDrawing(still);
+        layer_.endDrawing(plan.covers, std::move(plan.lifted));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = -2;
     if (layer_.items() > 0) {
         layer_.copyToOutput();
+        for (std::size_t i : layer_.lifted()) drawItem(i);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    drawItems(layer_.items(), list.items.size());
+    for (std::size_t i = layer_.items(); i < list.items.size(); ++i) drawItem(i);
     for (auto& [wanted, surface] : ready_) SDL_FreeSurface(surface);
     ready_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -122,38 +139,23 @@ const SizedTextures::Entry* SceneRenderer::texture(SizedTextures& cache, std::st
     return e;
 }
 
-void SceneRenderer::drawItems(std::size_t from, std::size_t to) {
+void SceneRenderer::drawItem(std::size_t i) {
     const DrawList& list = *frame_.list;
     const Letterbox& box = *frame_.box;
-    clip_ = -2;
-    for (frame_.item = from; frame_.item < to; ++frame_.item) {
-        const DrawItem& d = list.items[frame_.item];
-        setClip(d.clip, list, box);
-        if (d.kind == DrawKind::Picture)
-            drawPicture(d, box);
-        else
-            drawText(d, box);
+    const DrawItem& d = list.items[i];
+    frame_.item = i;
+    if (d.clip != clip_) {
+        clip_ = d.clip;
+        clipRect_ = clipArea(d.clip, list, box);
+        SDL_RenderSetClipRect(renderer_, &clipRect_);
     }
-}
-
-void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box) {
-    if (clip == clip_) return;
-    clip_ = clip;
-    PixelRect c = box.canvasRect();
-    float l = c.x, t = c.y, r = c.x + c.w, b = c.y + c.h;
-    if (clip >= 0 && clip < static_cast<int>(list.clips.size())) {
-        const CanvasRect& area = list.clips[clip];
-        Vec2 tl = box.toPixels({area.centre.x - area.size.x / 2, area.centre.y + area.size.y / 2});
-        Vec2 br = box.toPixels({area.centre.x + area.size.x / 2, area.centre.y - area.size.y / 2});
-        l = std::max(l, tl.x);
-        t = std::max(t, tl.y);
-        r = std::min(r, br.x);
-        b = std::min(b, br.y);
+    if (d.kind == DrawKind::Picture) {
+        touched_[i] = pictureFootprint(d, box, clipRect_);
+        drawPicture(d, box);
+    } else {
+        touched_[i] = {clipRect_.x, clipRect_.y, 0, 0};
+        drawText(d, box);
     }
-    SDL_Rect rect{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), 0, 0};
-    rect.w = std::max(0, static_cast<int>(std::lround(r)) - rect.x);
-    rect.h = std::max(0, static_cast<int>(std::lround(b)) - rect.y);
-    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 SDL_Point SceneRenderer::pixelSize(const DrawItem& d, const Letterbox& box, Vec2& size) {
@@ -407,6 +409,10 @@ void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
     SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(e->texture, col.a);
     const SDL_FRect dst{c.x + local.x, c.y + local.y, local.w, local.h};
+    // Turned about the item's centre: a box centred there that holds the text holds it turned.
+    const float reachX = std::max(std::abs(local.x), std::abs(local.x + local.w));
+    const float reachY = std::max(std::abs(local.y), std::abs(local.y + local.h));
+    touched_[frame_.item] = boxFootprint({c.x, c.y}, 2 * reachX, 2 * reachY, turned(d), clipRect_);
     if (!turned(d) && !d.flipX && !d.flipY) {
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
         return;

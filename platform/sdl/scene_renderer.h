@@ -8,8 +8,8 @@
 // Everything is clipped to the canvas, so content off the canvas never shows in the bars. A text
 // the font cannot fully draw, or one not in precomposed form, is logged once.
 //
-// A frame that changes only the top of the picture draws the still items below from a layer
-// kept drawn in a texture (still_layer.h).
+// A frame that changes only a few items draws the still ones from a layer kept drawn in a
+// texture (still_layer.h, layer_plan.h).
 //
 // The pictures a frame shows for the first time (the first frame, a new scene) are rasterised
 // side by side on a few threads when the first of them is drawn, rather than one after the
@@ -48,8 +48,8 @@ class SceneRenderer {
     /// Draws the next frame whole (the still layer's pixels were lost).
     void forgetLayer() { layer_.forget(); }
     std::size_t textureCount() const { return sprites_.size() + texts_.size(); }
-    /// How many items at the bottom of the last frame the still layer holds.
-    std::size_t layerItems() const { return layer_.items(); }
+    /// How many items of the last frame the still layer shows.
+    std::size_t layerItems() const { return layer_.items() - layer_.lifted().size(); }
 
   private:
     /// The pixel size a picture is rasterised at (its box, fitted when it keeps its proportions).
@@ -63,9 +63,8 @@ class SceneRenderer {
     /// still layer.
     const SizedTextures::Entry* texture(SizedTextures& cache, std::string_view source, int a, int b,
                                         const SizedTextures::Make& make);
-    /// Draws items [from, to) of the frame's list onto the renderer's target.
-    void drawItems(std::size_t from, std::size_t to);
-    void setClip(int clip, const DrawList& list, const Letterbox& box);
+    /// Draws item `i` of the frame's list onto the renderer's target, noting what it touched.
+    void drawItem(std::size_t i);
     void drawPicture(const DrawItem& d, const Letterbox& box);
     void drawText(const DrawItem& d, const Letterbox& box);
     void checkText(const DrawItem& d);
@@ -86,6 +85,9 @@ class SceneRenderer {
     SizedTextures texts_;
     StillLayer layer_;
     KeptDrawList kept_;  // the last list drawn, to find how much of the next is still
+    // The pixels each item of the last list may have touched, and the letterbox they are for.
+    std::vector<SDL_Rect> touched_;
+    Letterbox touchedBox_{0, 0, 0, 0};
     // The textures the layer's items are drawn with, kept in use while the layer shows them.
     struct UsedTexture {
         SizedTextures* cache;
@@ -94,7 +96,8 @@ class SceneRenderer {
     };
     std::vector<UsedTexture> layerTextures_;
     std::set<std::string, std::less<>> checkedTexts_;
-    int clip_ = -2;
+    int clip_ = -2;  // the clip index set on the renderer, -2 for none yet
+    SDL_Rect clipRect_{};
     std::string key_;  // scratch for texture keys
     // The frame being drawn; a frame that makes no picture never looks for new ones.
     struct Frame {

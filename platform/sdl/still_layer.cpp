@@ -1,5 +1,7 @@
 #include "platform/sdl/still_layer.h"
 
+#include <utility>
+
 namespace rt::sdl {
 
 StillLayer::StillLayer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -17,7 +19,7 @@ StillLayer::~StillLayer() {
 void StillLayer::drop() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    items_ = 0;
+    forget();
 }
 
 bool StillLayer::beginDrawing(const Letterbox& box) {
@@ -43,9 +45,10 @@ bool StillLayer::beginDrawing(const Letterbox& box) {
     return true;
 }
 
-void StillLayer::endDrawing(std::size_t items) {
+void StillLayer::endDrawing(std::size_t items, std::vector<std::size_t> lifted) {
     SDL_SetRenderTarget(renderer_, nullptr);
     items_ = items;
+    lifted_ = std::move(lifted);
 }
 
 void StillLayer::copyToOutput() {

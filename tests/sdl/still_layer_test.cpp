@@ -1,7 +1,7 @@
-// A frame that changes only what lies above a still bottom draws that bottom from a layer kept
-// drawn (platform/sdl/still_layer.h). Whatever changes, and wherever, each frame is the same
-// picture as that frame drawn whole, pixel for pixel, and a change below the layer shows on the
-// next frame.
+// A frame that changes only a few items draws the still ones from a layer kept drawn
+// (platform/sdl/still_layer.h, layer_plan.h). Whatever changes, and wherever, each frame is the
+// same picture as that frame drawn whole, pixel for pixel, and a change to an item the layer
+// shows is seen on the next frame.
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ long differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     return n;
 }
 
-/// The "Layered" scene: panels, a picture, a text, a box and a paged view, with a pulsing panel
-/// on top, run until the layer is in use.
+/// The "Layered" scene, run until the layer is in use: panels, a picture, a box, a text and a
+/// paged view, with a pulsing panel among them that nothing after it overlaps, and a pulsing
+/// square on top. The layer shows all but the two that pulse.
 class Layered {
   public:
     Layered() {
@@ -102,6 +103,14 @@ TEST(StillLayerTest, EachFrameIsThatFrameDrawnWholeAndChangesBelowShowAtOnce) {
              l.world.engine().markChanged();
          },
          Rgb{0, 255, 0}},
+        {"a still panel shown over the pulsing one",
+         [](Layered& l) { l.node("Canvas").childNamed("Cover")->setActive(true); },
+         Rgb{0, 255, 0},
+         {0, 850}},
+        {"the pulsing panel moved under the label",
+         [](Layered& l) { l.invoke([&] {
+                              l.node("Pulse").localPosition = {0, -300, 0};
+                          }); }},
         {"the window resized",
          [](Layered& l) { SDL_SetWindowSize(l.world.window().window(), 700, 900); },
          std::nullopt,
@@ -114,7 +123,8 @@ TEST(StillLayerTest, EachFrameIsThatFrameDrawnWholeAndChangesBelowShowAtOnce) {
             SCOPED_TRACE(std::string(k.what) + ", frame " + std::to_string(framesAfter));
             Layered l;
             ASSERT_TRUE(l.ready) << l.world.log.back();
-            ASSERT_GT(l.world.renderer().layerItems(), 0u) << "the still bottom is in a layer";
+            ASSERT_EQ(l.world.renderer().layerItems(), l.world.loop().drawList().items.size() - 2)
+                << "all but the pulsing two are in the layer";
             k.change(l);
             l.world.frame();
             for (int i = 0; k.newSizes && i < 30 && l.world.renderer().settling(); ++i)
