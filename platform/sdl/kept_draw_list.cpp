@@ -1,15 +1,19 @@
 #include "platform/sdl/kept_draw_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace rt::sdl {
 
 namespace {
 
+// Bit for bit (memcpy: the web build's standard library has no std::bit_cast).
 bool same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    std::uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 bool same(Vec2 a, Vec2 b) {
     return same(a.x, b.x) && same(a.y, b.y);
