@@ -9,7 +9,7 @@ StillLayer::StillLayer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (window && SDL_GetRendererInfo(renderer, &info) == 0 &&
         (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderTargetSupported(renderer))
-        format_ = SDL_GetWindowPixelFormat(window);
+        window_ = window;
 }
 
 StillLayer::~StillLayer() {
@@ -25,12 +25,14 @@ void StillLayer::drop() {
 bool StillLayer::beginDrawing(const Letterbox& box) {
     if (!available()) return false;
     const int w = box.outputWidth(), h = box.outputHeight();
-    if (texture_ && (w != w_ || h != h_)) drop();
+    const Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (texture_ && (w != w_ || h != h_ || format != format_)) drop();
     if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!texture_) return false;
         w_ = w;
         h_ = h;
+        format_ = format;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     }

@@ -5,8 +5,9 @@
 // instead of blending every panel and picture again. Which items it shows: layer_plan.h.
 //
 // Only on the software renderer, where every blended pixel costs processor time; a GPU blends a
-// whole frame for less than the copy would cost. The texture has the window's own pixel format,
-// so drawing into it gives the same pixels as drawing into the window.
+// whole frame for less than the copy would cost. The texture has the window's own pixel format
+// (made again should that change), so drawing into it gives the same pixels as drawing into the
+// window.
 
 #include <SDL.h>
 
@@ -25,7 +26,7 @@ class StillLayer {
     StillLayer& operator=(const StillLayer&) = delete;
 
     /// Whether this renderer keeps a layer at all.
-    bool available() const { return format_ != SDL_PIXELFORMAT_UNKNOWN; }
+    bool available() const { return window_ != nullptr; }
     /// The layer shows the items before this one (0 when it shows nothing)...
     std::size_t items() const { return items_; }
     /// ...but these, drawn over it in every frame (in order).
@@ -51,6 +52,7 @@ class StillLayer {
 
   private:
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;  // null when the renderer keeps no layer
     Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
     SDL_Texture* texture_ = nullptr;
     int w_ = 0, h_ = 0;
