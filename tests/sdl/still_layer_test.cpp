@@ -117,7 +117,7 @@ TEST(StillLayerTest, EachFrameIsThatFrameDrawnWholeAndChangesBelowShowAtOnce) {
          {},
          true},
     };
-    // The frame right after the change draws the layer anew; the one after that adds to it.
+    // The frame right after the change draws the layer anew; the one after keeps it or adds to it.
     for (int framesAfter : {1, 2}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.what) + ", frame " + std::to_string(framesAfter));
