@@ -135,6 +135,8 @@ void Items::slideBolt(rt::Vec3 pointer) {
 
 void Items::onPointerUp() {
     rt::Node& self = node();
+    // A quick tap lets go before any frame has held the item: it is felt all the same.
+    if (numberMove == 0) SoundManager::play(engine(), kDragSound);
     numberMove = 0;
     if (count >= 2) {
         // Room 20's `dark` is the torch's light: it goes out with the torch back on the tray.
