@@ -29,6 +29,7 @@ constexpr float kBandLow = -1.3f;  // world y of the band the bolt's finger must
 constexpr float kBandHigh = -0.3f;
 constexpr int kDragSound = 14;
 constexpr int kUnlockSound = 8;
+constexpr int kSetDownSound = 9;  // room 30's glass set under the tap
 constexpr rt::Color kWhite{1, 1, 1, 1};
 constexpr rt::Color kDim{0.65f, 0.65f, 0.65f, 1};
 constexpr rt::Color kGreen{0, 1, 0, 1};
@@ -172,6 +173,7 @@ bool Items::dropOn(rt::Node& target) {
             return true;
         case 30:
             if (room && !room->start) {
+                SoundManager::play(engine(), kSetDownSound);
                 if (rt::Node* glass = target.child(0)) glass->setActive(true);
                 room->startlv34 = true;
             }

@@ -188,17 +188,21 @@ TEST(Drop, TheKeyOpensTheLockWhichThenOpensTheRoom) {
 
 TEST(Drop, TheGlassUnderTheTapShowsTheWaterAndMarksTheSweep) {
     RoomPlay r(38);
+    r.sounds();
     r.drag("Glass", {under(r, "Tap")});
     EXPECT_TRUE(r.anyNode("Water").activeSelf());
     EXPECT_TRUE(r.room().startlv34);
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 9})) << "the drag, then the glass set down";
 }
 
 TEST(Drop, TheGlassDoesNothingOnceTheLipSweepHasFilled) {
     RoomPlay r(38);
     r.room().start = true;  // as after a sweep that filled the lip
+    r.sounds();
     r.drag("Glass", {under(r, "Tap")});
     EXPECT_FALSE(r.anyNode("Water").activeSelf());
     EXPECT_FALSE(r.room().startlv34);
+    EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "only the drag";
 }
 
 TEST(Drop, TheBatteryWakesTheKeypadSlots) {
