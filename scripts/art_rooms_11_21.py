@@ -117,8 +117,8 @@ def build(folder):
     save(boiler(), "r17_boiler")
     save(knob(), "r17_knob")
     save(knob_ring(), "r17_knob_ring")
-    for n in range(1, 5):
-        save(dots(n), "r17_dots_%d" % n)
+    for kind in TOOLS:
+        save(tool(kind), "r17_tool_" + kind)
     save(toolbox(), "r17_toolbox")
     save(toggle_switch(True), "r18_switch_up")
     save(toggle_switch(False), "r18_switch_down")
@@ -377,12 +377,41 @@ def knob_ring():
     return s
 
 
-def dots(n):
-    """One to four dots in a row: the number plate under a knob and beside a setting."""
-    s = Svg(120, 40)
-    x0 = 60 - (n - 1) * 14
-    for i in range(n):
-        s.circle(x0 + i * 28, 20, 10, fill="ink")
+def hammer(s):
+    s.rect(43, 34, 14, 60, rx=5, fill="wood", stroke="ink", width=4)
+    s.rect(16, 10, 68, 28, rx=6, fill="grey_dark", stroke="ink", width=4)
+    s.rect(16, 10, 18, 28, rx=5, fill="grey_deep", stroke="ink", width=4)
+
+
+def screwdriver(s):
+    s.rect(46, 6, 8, 52, fill="grey", stroke="ink", width=3)
+    s.rect(37, 52, 26, 42, rx=11, fill="coral", stroke="ink", width=4)
+    s.line(46, 60, 46, 86, stroke="coral_dark", width=4)
+    s.line(54, 60, 54, 86, stroke="coral_dark", width=4)
+
+
+def spanner(s):
+    s.rect(42, 40, 16, 54, rx=7, fill="grey", stroke="ink", width=4)
+    s.path("M26 8 L26 30 A24 24 0 0 0 74 30 L74 8 L60 8 L60 28 A10 10 0 0 1 40 28 L40 8 Z",
+           fill="grey", stroke="ink", width=4)
+
+
+def pliers(s):
+    for x in (30, 70):
+        s.line(50, 46, x, 94, stroke="ink", width=14)
+        s.line(50, 50, x, 92, stroke="teal", width=7)
+    s.poly([41, 48, 50, 48, 49, 6, 43, 10], fill="grey", stroke="ink", width=4)
+    s.poly([50, 48, 59, 48, 57, 10, 51, 6], fill="grey", stroke="ink", width=4)
+    s.circle(50, 48, 7, fill="grey_dark", stroke="ink", width=3)
+
+
+TOOLS = {"hammer": hammer, "screwdriver": screwdriver, "spanner": spanner, "pliers": pliers}
+
+
+def tool(kind):
+    """One of the repairman's tools, standing upright: the mark under a knob and a tool in his box."""
+    s = Svg(100, 100)
+    TOOLS[kind](s)
     return s
 
 

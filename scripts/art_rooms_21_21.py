@@ -35,22 +35,23 @@ def spoon():
     return s
 
 
-# The recipe as grandma wrote it: each spice by the shape on its jar, and its spoons.
-RECIPE = (("circle", 2), ("square", 5), ("triangle", 4), ("star", 1))
+# The recipe as grandma wrote it: each spice by the shape on its jar, and the spoon it takes, by
+# size from 1 (the smallest) to 4. The drawer of the chest holds the four spoons with their tags.
+RECIPE = (("circle", 1), ("square", 3), ("triangle", 4), ("star", 2))
 
 
 def recipe_open():
-    """The recipe book opened on the chest: one line per spice, its shape and its spoons."""
+    """The recipe book opened on the chest: one line per spice, its shape and its spoon, the
+    spoons half as long again from one size to the next so that they rank at a glance."""
     s = Svg(320, 270)
     s.rect(6, 6, 308, 258, rx=16, fill="sage_dark", stroke="ink", width=5)
     s.rect(18, 16, 284, 238, rx=10, fill="paper", stroke="ink", width=4)
-    for row, (kind, spoons) in enumerate(RECIPE):
+    for row, (kind, size) in enumerate(RECIPE):
         y = 24 + row * 57
         s.group("translate(26 %d) scale(0.46)" % (y + 2), lambda g, kind=kind: art_rooms_1_10.draw_shape(
             g, kind, fill="wood_dark", rim="ink"))
-        # The spoons stand upright, bowl up, apart from each other so that they count at a glance.
-        for i in range(spoons):
-            s.group("translate(%d %d) rotate(-90) scale(0.5)" % (84 + i * 38, y + 50), lambda g: draw_spoon(g, 0, 0))
+        scale = 0.4 + 0.2 * size
+        s.group("translate(92 %d) scale(%.2f)" % (y + 26 - 22 * scale, scale), lambda g: draw_spoon(g, 0, 0))
         if row < len(RECIPE) - 1:
             s.line(30, y + 53, 290, y + 53, stroke="sand", width=3)
     return s

@@ -198,6 +198,20 @@ def r42_chest(opened):
     return s
 
 
+def r42_sconce():
+    """The wall candle on its iron bracket; the deep drip cup under it is where the chest's key
+    was kept."""
+    s = Svg(200, 320)
+    s.circle(100, 110, 92, fill="light", opacity=0.35)
+    s.rect(86, 150, 28, 150, rx=8, fill="grey_dark", stroke="ink", width=5)
+    s.path("M40 176 Q100 212 160 176 L150 214 Q100 236 50 214 Z", fill="grey_deep", stroke="ink", width=5)
+    s.rect(78, 92, 44, 96, rx=6, fill="cream", stroke="ink", width=5)
+    s.path("M100 30 C76 62 82 84 100 92 C118 84 124 62 100 30 Z", fill="sun", stroke="ink", width=4)
+    s.path("M100 54 C92 68 94 80 100 84 C106 80 108 68 100 54 Z", fill="light")
+    s.line(100, 84, 100, 96, width=4)
+    return s
+
+
 def r42_scroll():
     s = Svg(200, 90)
     s.rect(20, 18, 160, 54, rx=8, fill="paper", stroke="ink", width=5)
@@ -240,6 +254,7 @@ def build_room42(folder):
         "r42_chest": r42_chest(False),
         "r42_chest_open": r42_chest(True),
         "r42_scroll": r42_scroll(),
+        "r42_sconce": r42_sconce(),
         "r42_map_view": r42_map_view(),
     }
     return [svg.save(folder, name) for name, svg in pictures.items()]
@@ -384,18 +399,41 @@ def r38_reader():
     s = Svg(160, 230)
     s.rect(8, 8, 144, 214, rx=18, fill="grey", stroke="ink", width=6)
     s.rect(28, 30, 104, 60, rx=8, fill="#3b4a4a", stroke="ink", width=4)
+    flask(s, 80, 60, 0.8, fill="cream")
     s.rect(22, 130, 116, 18, rx=9, fill="ink")
     s.path("M80 170 L80 200 M66 186 L80 200 L94 186", stroke="grey_dark", width=6)
     return s
 
 
-def r38_card():
-    """The lab's key card."""
+def flask(s, cx, cy, k, fill):
+    """The lab's sign, a flask, about 44 * k tall, centred at (cx, cy)."""
+    def P(x, y):
+        return "%s %s" % (round(cx + x * k, 1), round(cy + y * k, 1))
+    s.path("M%s L%s L%s L%s L%s L%s L%s Z" % (P(-7, -22), P(7, -22), P(7, -6), P(22, 18), P(18, 22),
+                                             P(-18, 22), P(-22, 18)) + " M%s L%s" % (P(-7, -6), P(-7, -22)),
+           fill=fill, stroke="ink", width=4)
+
+
+def anchor(s, cx, cy, fill):
+    """The harbour office's sign on the card that is not the lab's."""
+    s.circle(cx, cy - 16, 6, fill=fill, stroke="ink", width=3)
+    s.line(cx, cy - 10, cx, cy + 20, width=6)
+    s.line(cx - 10, cy - 2, cx + 10, cy - 2, width=5)
+    s.path("M%d %d Q%d %d %d %d" % (cx - 18, cy + 8, cx, cy + 30, cx + 18, cy + 8), stroke="ink", width=5)
+
+
+def r38_card(lab):
+    """A key card: the lab's (teal, the flask of the reader) or the harbour office's (coral, an
+    anchor), which the reader does not take."""
     s = Svg(200, 130)
-    s.rect(6, 6, 188, 118, rx=14, fill="teal", stroke="ink", width=6)
+    s.rect(6, 6, 188, 118, rx=14, fill="teal" if lab else "coral", stroke="ink", width=6)
     s.rect(24, 28, 50, 40, rx=6, fill="sun", stroke="ink", width=4)
     s.rect(6, 84, 188, 18, fill="ink")
-    s.circle(150, 44, 18, fill="cream", stroke="ink", width=4)
+    s.circle(150, 44, 28, fill="cream", stroke="ink", width=4)
+    if lab:
+        flask(s, 150, 44, 0.9, fill="sky")
+    else:
+        anchor(s, 150, 44, fill="cream")
     return s
 
 
@@ -419,7 +457,7 @@ def r38_cabinet(opened):
 def build_room38(folder):
     pictures = {
         "r38_reader": r38_reader(),
-        "r38_card": r38_card(),
+        "r38_card": r38_card(True), "r38_card_harbour": r38_card(False),
         "r38_cabinet": r38_cabinet(False),
         "r38_cabinet_open": r38_cabinet(True),
     }
@@ -558,6 +596,52 @@ def r37_binoculars():
     return s
 
 
+def r37_shutters():
+    """Drawn over the binoculars until a coin goes in: both lenses shut and, on the post, the
+    slot that takes the coin (a coin drawn beside it)."""
+    s = Svg(220, 300)
+    for cx in (62, 158):
+        s.circle(cx, 30, 30, fill="grey_deep", stroke="ink", width=5)
+        s.line(cx - 20, 30, cx + 20, 30, stroke="ink", width=4)
+    s.rect(78, 140, 64, 56, rx=8, fill="sun_dark", stroke="ink", width=4)
+    s.rect(104, 150, 12, 36, rx=4, fill="ink")
+    s.circle(92, 168, 9, fill="sun", stroke="ink", width=3)
+    return s
+
+
+def snowman(s, hat_lift):
+    """The snowman on the balcony; `hat_lift` raises his hat off his head (0: on)."""
+    s.circle(110, 300, 90, fill="white", stroke="ink", width=6)
+    s.circle(110, 170, 62, fill="white", stroke="ink", width=6)
+    s.circle(90, 160, 7, fill="ink")
+    s.circle(130, 160, 7, fill="ink")
+    s.path("M110 174 L150 184 L110 190 Z", fill="coral", stroke="ink", width=3)
+    s.path("M58 214 Q110 240 162 214 L166 232 Q110 258 54 232 Z", fill="coral_dark", stroke="ink", width=4)
+    for y in (280, 320):
+        s.circle(110, y, 8, fill="ink")
+    top = 112 - hat_lift
+    s.rect(62, top, 96, 16, rx=6, fill="ink")
+    s.rect(76, top - 48, 68, 52, rx=6, fill="ink")
+    s.rect(76, top - 14, 68, 10, fill="coral")
+
+
+def r37_snowman(hat_lift):
+    """The snowman in a frame as tall as his hit area, whose middle lies 132 under the spot on
+    his head where the coin waits."""
+    s = Svg(220, 460)
+    snowman(s, hat_lift)
+    return s
+
+
+def r37_coin():
+    """A brass coin stamped with a star."""
+    s = Svg(100, 100)
+    s.circle(50, 50, 44, fill="sun", stroke="ink", width=6)
+    s.poly(star_points(50, 50, 26, 11), fill="sun_dark", stroke="ink", width=3)
+    s.path("M24 36 A30 30 0 0 1 40 20", stroke="cream", width=5, opacity=0.7)
+    return s
+
+
 def r37_view():
     """The tower seen through the binoculars: its clock and, under it, the plaque the room
     writes the year on."""
@@ -579,7 +663,9 @@ def r37_view():
 
 
 def build_room37(folder):
-    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view()}
+    pictures = {"r37_binoculars": r37_binoculars(), "r37_view": r37_view(),
+                "r37_shutters": r37_shutters(), "r37_snowman": r37_snowman(0),
+                "r37_snowman_hat_up": r37_snowman(60), "r37_coin": r37_coin()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
@@ -606,8 +692,26 @@ def r33_cloth_heap():
     return s
 
 
+def r33_ticket():
+    """The clockmaker's tag found in the wardrobe: a string, a small clock, and room on the
+    right for the words the room writes on it."""
+    s = Svg(700, 460)
+    s.path("M90 20 H680 V440 H90 L20 380 V80 Z", fill="paper", stroke="ink", width=6)
+    s.circle(70, 120, 16, fill="cream", stroke="ink", width=5)
+    s.path("M70 104 Q30 40 10 0", stroke="caramel", width=6)
+    s.circle(190, 250, 92, fill="cream", stroke="ink", width=6)
+    for h in range(12):
+        a = math.radians(h * 30)
+        s.line(190 + 74 * math.sin(a), 250 - 74 * math.cos(a), 190 + 84 * math.sin(a), 250 - 84 * math.cos(a), width=5)
+    s.line(190, 250, 190, 186, width=8)
+    s.line(190, 250, 236, 250, width=10)
+    s.path("M190 250 L190 166 A84 84 0 0 1 262.7 292 Z", fill="coral", opacity=0.5)
+    return s
+
+
 def build_room33(folder):
-    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap()}
+    pictures = {"r33_mirror_covered": r33_mirror_covered(), "r33_cloth_heap": r33_cloth_heap(),
+                "r33_ticket": r33_ticket()}
     return [svg.save(folder, name) for name, svg in pictures.items()]
 
 
@@ -725,11 +829,11 @@ def zen_room(r):
 
 
 def map_room(r):
-    """Room 42's background: a captain's map room, waves on the wall, a lamp on the left."""
+    """Room 42's background: a captain's map room, waves on the wall (the candle on the left is
+    the room's own object: it keeps the chest's key)."""
     p.wall_waves(r)
     p.wainscot(r, top=1080)
     p.floor_planks(r)
-    p.sconce(r, 130, 880)
 
 
 # Room number -> (wall colour, floor colour, furnishing), read by make_backgrounds.
