@@ -128,8 +128,12 @@ class GameManager : public rt::Behaviour {
     /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer until the slots empty
     /// 2 seconds after it.
     rt::TimedSequence showfail();
-    /// Empties the answer slots and puts the cursor back on slot 0 after `time` seconds.
+    /// After `time` seconds, hides the wrong-answer notice and empties the slots, unless the
+    /// player has begun mending the answer since (deleted or cleared): what they typed stays.
     rt::TimedSequence failGame(float time);
+    /// At once: hides the wrong-answer notice, empties the answer slots and puts the cursor back
+    /// on slot 0 (the keypad's clear).
+    void clearAnswer();
 
     /// Applies countMusic / countSound (0 on, 1 muted) to the switch picture and the source;
     /// any other value changes nothing.

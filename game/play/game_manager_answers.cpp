@@ -111,16 +111,25 @@ rt::TimedSequence GameManager::failGame(float time) {
     co_await rt::seconds(time);
     MapLevel* room = MapLevel::instance.get();
     if (!room || gameOver) co_return;
-    if (room->panelAnswer1) room->panelAnswer1->setActive(false);
-    for (auto& slot : room->level9) {
-        if (slot && slot->label) slot->label->text.clear();
-        if (room->number > 0) --room->number;
+    // A wrong answer fills every slot; fewer filled means the player deleted or cleared and is
+    // typing again, and those keys must not be wiped by this late reset.
+    if (room->number < static_cast<int>(room->level9.size())) {
+        if (room->panelAnswer1) room->panelAnswer1->setActive(false);
+        co_return;
     }
+    clearAnswer();
+}
+
+void GameManager::clearAnswer() {
+    MapLevel* room = MapLevel::instance.get();
+    if (!room) return;
+    if (room->panelAnswer1) room->panelAnswer1->setActive(false);
+    room->number = 0;
     for (size_t i = 0; i < room->level9.size(); ++i) {
         rt::Node* slot = room->level9[i].get();
         if (!slot) continue;
-        const bool cursor = static_cast<int>(i) == room->number;
-        if (cursor && slot->label) slot->label->text = kCursorMark;
+        const bool cursor = i == 0;
+        if (slot->label) slot->label->text = cursor ? kCursorMark : std::string{};
         if (slot->animator) slot->animator->setInteger("int", cursor ? 1 : 0);
     }
 }

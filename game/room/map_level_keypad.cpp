@@ -96,7 +96,9 @@ void MapLevel::btnLv10() {
             if (i > number) setText(*slot, "");
         }
     } else if (name == "button7") {
-        if (gameManager) startSequence(gameManager->failGame(0));
+        // At once, so that a key pressed right after C (even in the same frame) types into
+        // the emptied slots.
+        if (gameManager) gameManager->clearAnswer();
     } else if (name == "button8") {
         if (number == kGuessLength) submitGuess();
     }

@@ -79,18 +79,63 @@ TEST(Keypad, DeleteWithNothingTypedRedrawsTheCursorOnSlot0) {
     EXPECT_EQ(s.slotCursor(), (Ints{1, 0, 0, 0}));
 }
 
-TEST(Keypad, ClearEmptiesEverySlotAtTheNextFrame) {
+TEST(Keypad, ClearEmptiesEverySlotAtOnce) {
     RoomSession s(14);
     s.type("Answer", "20");
     s.sounds();
     s.press("button7");
     EXPECT_EQ(s.sounds(), Ints{0});
-    s.frames(1);
     EXPECT_EQ(s.room().number, 0);
     EXPECT_EQ(s.slotTexts(), (Texts{"_", "", "", ""}));
     EXPECT_EQ(s.slotCursor(), (Ints{1, 0, 0, 0}));
     EXPECT_EQ(s.engine().find("PanelAnswer1"), nullptr);
     s.type("Answer", "2026");  // typing starts again from slot 0
+    EXPECT_TRUE(s.play().gameOver);
+}
+
+// A key pressed right after C, in the same frame or while a wrong answer's notice still shows,
+// types into the emptied slots and is not wiped by a clear that comes later.
+struct KeyAfterClearCase {
+    int room;
+    const char* key;
+    const char* typedBefore;  // typed (and, when complete, checked) before C
+    Texts slotsAfter;         // after C, one more digit, and 2.5 s
+};
+
+class KeyAfterClear : public ::testing::TestWithParam<KeyAfterClearCase> {};
+
+TEST_P(KeyAfterClear, IsKept) {
+    const KeyAfterClearCase c = GetParam();
+    RoomSession s(c.room);
+    s.type(c.key, c.typedBefore);
+    if (c.room == 41 && s.room().number == 7) s.press("button8");
+    s.wait(0.6);
+    s.press("button7");
+    s.pressKey(c.key, "2");
+    EXPECT_EQ(s.room().number, 1) << "the digit typed after C";
+    s.wait(2.5);
+    EXPECT_EQ(s.slotTexts(), c.slotsAfter);
+    EXPECT_EQ(s.room().number, 1);
+    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy()) << "the wrong notice is gone";
+    EXPECT_FALSE(s.play().gameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, KeyAfterClear,
+    ::testing::Values(KeyAfterClearCase{14, "Answer", "20", {"2", "_", "", ""}},
+                      KeyAfterClearCase{14, "Answer", "1111", {"2", "_", "", ""}},
+                      KeyAfterClearCase{41, "Answer1", "123", {"2", "_", "", "", "", "", ""}},
+                      KeyAfterClearCase{41, "Answer1", "7654321", {"2", "_", "", "", "", "", ""}}));
+
+TEST(Keypad, ADeleteDuringTheWrongNoticeKeepsTheRestOfTheAnswer) {
+    RoomSession s(14);
+    s.type("Answer", "2025");
+    s.wait(0.6);
+    s.press("button9");
+    s.wait(2.0);
+    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy());
+    EXPECT_EQ(s.slotTexts(), (Texts{"2", "0", "2", "_"}));
+    s.pressKey("Answer", "6");
     EXPECT_TRUE(s.play().gameOver);
 }
 
