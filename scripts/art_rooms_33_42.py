@@ -763,15 +763,15 @@ def r34_slip():
 
 
 def r34_slip_view():
-    """The slip close up: the lock's two places, and under them the pins, then the buttons."""
+    """The slip close up: the door's two answer slots, and under them the pins, then the
+    buttons."""
     s = Svg(700, 860)
     s.rect(20, 30, 660, 810, rx=14, fill="paper", stroke="ink", width=6)
     s.circle(350, 34, 18, fill="coral", stroke="ink", width=4)
-    # A padlock with its two places.
-    s.path("M290 190 V150 Q290 100 350 100 Q410 100 410 150 V190", stroke="grey_dark", width=16)
-    s.rect(240, 180, 220, 150, rx=18, fill="sun", stroke="ink", width=5)
-    for x in (262, 362):
-        s.rect(x, 206, 76, 98, rx=10, fill="cream", stroke="ink", width=4)
+    # The two slots as they stand on the wall above the door, not a lock of their own.
+    for x in (252, 352):
+        s.rect(x, 180, 96, 130, rx=14, fill="cream", stroke="ink", width=5)
+        s.rect(x + 26, 286, 44, 9, rx=4, fill="caramel")
     # First place: pins; second place: buttons (the room puts a number badge by each row).
     s.line(300, 330, 300, 420, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
     s.line(400, 330, 400, 620, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
