@@ -56,6 +56,8 @@ void GameManager::checkTrue() {
     if (!typable || numberTrue != static_cast<int>(slots.size())) {
         SoundManager::play(engine(), 3);
         numberTrue = 0;
+        answerRefused = true;
+        ++refusals;
         startSequence(showfail());
         startSequence(failGame(kWrongNoticeEnds));
         return;
@@ -108,21 +110,22 @@ rt::TimedSequence GameManager::showfail() {
 }
 
 rt::TimedSequence GameManager::failGame(float time) {
+    const int refusal = refusals;
     co_await rt::seconds(time);
     MapLevel* room = MapLevel::instance.get();
-    if (!room || gameOver) co_return;
-    // A wrong answer fills every slot; fewer filled means the player deleted or cleared and is
-    // typing again, and those keys must not be wiped by this late reset.
-    if (room->number < static_cast<int>(room->level9.size())) {
-        if (room->panelAnswer1) room->panelAnswer1->setActive(false);
-        co_return;
-    }
-    clearAnswer();
+    if (!room || gameOver || refusal != refusals) co_return;
+    // Still refused: the wrong answer stands as typed. Otherwise the player has started on a
+    // new answer, and those keys must not be wiped by this late reset.
+    if (answerRefused)
+        clearAnswer();
+    else if (room->panelAnswer1)
+        room->panelAnswer1->setActive(false);
 }
 
 void GameManager::clearAnswer() {
     MapLevel* room = MapLevel::instance.get();
     if (!room) return;
+    answerRefused = false;
     if (room->panelAnswer1) room->panelAnswer1->setActive(false);
     room->number = 0;
     for (size_t i = 0; i < room->level9.size(); ++i) {

@@ -43,19 +43,31 @@ TEST(Keypad, TheLastKeyChecksAtOnceAndLeavesNoCursor) {
     EXPECT_EQ(s.sounds(), (Ints{0, 0, 0, 0, 2}));
 }
 
-TEST(Keypad, KeysPressedWhileAWrongAnswerIsShownChangeNothingAndCheckNothing) {
+TEST(Keypad, AKeyTypedAfterAWrongAnswerStartsTheNextAnswer) {
     RoomSession s(14);
     s.type("Answer", "1111");
     EXPECT_EQ(s.sounds(), (Ints{0, 0, 0, 0, 3}));
+    s.wait(1.0);
+    ASSERT_TRUE(s.room().panelAnswer1->activeInHierarchy());
     s.pressKey("Answer", "2");
     EXPECT_EQ(s.sounds(), Ints{0});
-    EXPECT_EQ(s.slotTexts(), (Texts{"1", "1", "1", "1"}));
-    EXPECT_EQ(s.room().number, 4);
-    s.wait(1.9);
-    s.pressKey("Answer", "2");
-    EXPECT_EQ(s.room().number, 4) << "still while the notice shows";
-    s.wait(0.1);  // the failure reset empties the slots
-    EXPECT_EQ(s.room().number, 0);
+    EXPECT_EQ(s.slotTexts(), (Texts{"2", "_", "", ""}));
+    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy());
+    s.wait(1.5);  // past the wrong answer's own reset
+    EXPECT_EQ(s.slotTexts(), (Texts{"2", "_", "", ""}));
+    s.type("Answer", "026");
+    EXPECT_TRUE(s.play().gameOver);
+}
+
+TEST(Keypad, ASecondWrongAnswerKeepsItsNoticeForItsOwnTime) {
+    RoomSession s(14);
+    s.type("Answer", "1111");
+    s.wait(1.0);
+    s.type("Answer", "3333");
+    s.wait(1.5);  // the first answer's reset is due, the second's is not
+    EXPECT_TRUE(s.room().panelAnswer1->activeInHierarchy());
+    EXPECT_EQ(s.slotTexts(), (Texts{"3", "3", "3", "3"}));
+    s.wait(0.6);
     EXPECT_EQ(s.slotTexts(), (Texts{"_", "", "", ""}));
     EXPECT_FALSE(s.play().gameOver);
 }
