@@ -43,22 +43,6 @@ TEST(Keypad, TheLastKeyChecksAtOnceAndLeavesNoCursor) {
     EXPECT_EQ(s.sounds(), (Ints{0, 0, 0, 0, 2}));
 }
 
-TEST(Keypad, AKeyTypedAfterAWrongAnswerStartsTheNextAnswer) {
-    RoomSession s(14);
-    s.type("Answer", "1111");
-    EXPECT_EQ(s.sounds(), (Ints{0, 0, 0, 0, 3}));
-    s.wait(1.0);
-    ASSERT_TRUE(s.room().panelAnswer1->activeInHierarchy());
-    s.pressKey("Answer", "2");
-    EXPECT_EQ(s.sounds(), Ints{0});
-    EXPECT_EQ(s.slotTexts(), (Texts{"2", "_", "", ""}));
-    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy());
-    s.wait(1.5);  // past the wrong answer's own reset
-    EXPECT_EQ(s.slotTexts(), (Texts{"2", "_", "", ""}));
-    s.type("Answer", "026");
-    EXPECT_TRUE(s.play().gameOver);
-}
-
 TEST(Keypad, ASecondWrongAnswerKeepsItsNoticeForItsOwnTime) {
     RoomSession s(14);
     s.type("Answer", "1111");
@@ -105,13 +89,14 @@ TEST(Keypad, ClearEmptiesEverySlotAtOnce) {
     EXPECT_TRUE(s.play().gameOver);
 }
 
-// A key pressed right after C, in the same frame or while a wrong answer's notice still shows,
-// types into the emptied slots and is not wiped by a clear that comes later.
+// A key pressed right after C (in the same frame), or after a wrong answer with or without C,
+// types into the emptied slots and is not wiped by the wrong answer's reset that comes later.
 struct KeyAfterClearCase {
     int room;
     const char* key;
-    const char* typedBefore;  // typed (and, when complete, checked) before C
-    Texts slotsAfter;         // after C, one more digit, and 2.5 s
+    const char* typedBefore;  // typed (and, when complete, checked) before
+    bool pressClear;          // C before the digit
+    Texts slotsAfter;         // after one more digit and 2.5 s
 };
 
 class KeyAfterClear : public ::testing::TestWithParam<KeyAfterClearCase> {};
@@ -122,22 +107,27 @@ TEST_P(KeyAfterClear, IsKept) {
     s.type(c.key, c.typedBefore);
     if (c.room == 41 && s.room().number == 7) s.press("button8");
     s.wait(0.6);
-    s.press("button7");
+    if (c.pressClear) s.press("button7");
     s.pressKey(c.key, "2");
-    EXPECT_EQ(s.room().number, 1) << "the digit typed after C";
+    EXPECT_EQ(s.room().number, 1) << "the digit typed last";
+    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy()) << "the wrong notice is gone";
     s.wait(2.5);
     EXPECT_EQ(s.slotTexts(), c.slotsAfter);
     EXPECT_EQ(s.room().number, 1);
-    EXPECT_FALSE(s.room().panelAnswer1->activeInHierarchy()) << "the wrong notice is gone";
     EXPECT_FALSE(s.play().gameOver);
 }
 
+const Texts kTwoTyped4{"2", "_", "", ""};
+const Texts kTwoTyped7{"2", "_", "", "", "", "", ""};
+
 INSTANTIATE_TEST_SUITE_P(
     Keypad, KeyAfterClear,
-    ::testing::Values(KeyAfterClearCase{14, "Answer", "20", {"2", "_", "", ""}},
-                      KeyAfterClearCase{14, "Answer", "1111", {"2", "_", "", ""}},
-                      KeyAfterClearCase{41, "Answer1", "123", {"2", "_", "", "", "", "", ""}},
-                      KeyAfterClearCase{41, "Answer1", "7654321", {"2", "_", "", "", "", "", ""}}));
+    ::testing::Values(KeyAfterClearCase{14, "Answer", "20", true, kTwoTyped4},
+                      KeyAfterClearCase{14, "Answer", "1111", true, kTwoTyped4},
+                      KeyAfterClearCase{14, "Answer", "1111", false, kTwoTyped4},
+                      KeyAfterClearCase{41, "Answer1", "123", true, kTwoTyped7},
+                      KeyAfterClearCase{41, "Answer1", "7654321", true, kTwoTyped7},
+                      KeyAfterClearCase{41, "Answer1", "7654321", false, kTwoTyped7}));
 
 TEST(Keypad, ADeleteDuringTheWrongNoticeKeepsTheRestOfTheAnswer) {
     RoomSession s(14);
