@@ -57,6 +57,105 @@ def lock_open_with_key():
     return s
 
 
+# ---- room 5 -----------------------------------------------------------------------------------
+
+
+def facing_right(picture):
+    """The picture mirrored left to right, for a catch on the left of its bolt."""
+    s = Svg(picture.w, picture.h)
+    s.group("matrix(-1 0 0 1 %d 0)" % picture.w, lambda g: g.items.extend(picture.items))
+    return s
+
+
+def oiled_catch():
+    """The catch once oiled: the plain keeper, opening to the right, with a fresh drop of oil."""
+    s = facing_right(sprites_rooms_1_6.bolt_catch())
+    s.ellipse(80, 132, 7, 10, fill="sun_dark", stroke="ink", width=3)
+    return s
+
+
+def rusty_catch():
+    """The bolt's catch grown over with rust: blotches and runs over the grey keeper, so that it
+    reads as stuck by its texture as well as its colour."""
+    s = sprites_rooms_1_6.bolt_catch()
+    for x, y, rx, ry in ((30, 22, 14, 9), (82, 60, 10, 16), (40, 126, 18, 9), (86, 110, 9, 12), (74, 24, 8, 6)):
+        s.ellipse(x, y, rx, ry, fill="coral_deep", stroke="wood_dark", width=2)
+    for x, y, h in ((30, 30, 26), (84, 74, 30), (44, 134, 10)):
+        s.rect(x - 3, y, 6, h, rx=3, fill="coral_deep")
+    for x, y in ((22, 18), (36, 28), (80, 52), (88, 66), (34, 122), (50, 130)):
+        s.circle(x, y, 2.5, fill="wood_dark")
+    return facing_right(s)
+
+
+def oil_can():
+    """A small oil can lying ready on the tray: round body, thumb pump, long thin spout, a drop
+    at its tip."""
+    s = Svg(220, 160)
+    s.path("M112 70 L196 30", stroke="ink", width=14)
+    s.path("M112 70 L196 30", stroke="grey", width=7)
+    s.ellipse(202, 40, 6, 9, fill="sun_dark", stroke="ink", width=3)
+    s.rect(24, 66, 110, 78, rx=30, fill="teal", stroke="ink", width=5)
+    s.rect(36, 76, 86, 12, rx=6, fill="cream", opacity=0.5)
+    s.rect(60, 46, 36, 26, rx=8, fill="grey", stroke="ink", width=5)
+    s.rect(68, 30, 20, 20, rx=6, fill="teal_dark", stroke="ink", width=4)
+    s.rect(20, 134, 118, 12, rx=6, fill="teal_dark", stroke="ink", width=4)
+    return s
+
+
+# ---- room 7 -----------------------------------------------------------------------------------
+
+# Where the bee flew on the painting, in the painting's own units (centre origin, y up), from
+# its start to the last shape it visited. The room places the five shapes on these points after
+# the first; read left to right they give another order, so only the trail gives the right one.
+BEE_FLIGHT = ((-150, -98), (10, -75), (150, 0), (40, 85), (-150, 70), (-70, 0))
+SHAPE_GAP = 46  # the trail stops this far from a shape's centre
+
+
+def bee(s, x, y, k=1.0):
+    """A bee facing right, centred on (x, y): striped body, two wings, a sting."""
+    s.ellipse(x - 6 * k, y - 18 * k, 14 * k, 18 * k, fill="white", stroke="ink", width=3)
+    s.ellipse(x + 8 * k, y - 16 * k, 12 * k, 16 * k, fill="white", stroke="ink", width=3)
+    s.ellipse(x, y, 24 * k, 16 * k, fill="sun", stroke="ink", width=4)
+    for dx in (-8, 4):
+        s.line(x + dx * k, y - 14 * k, x + dx * k, y + 14 * k, stroke="ink", width=5 * k)
+    s.poly([x - 24 * k, y - 3 * k, x - 34 * k, y, x - 24 * k, y + 3 * k], fill="ink", stroke="ink", width=2)
+    s.circle(x + 16 * k, y - 4 * k, 3 * k, fill="ink")
+
+
+def bee_flight():
+    """The painting's overlay: the bee where it set off, and its dotted trail from shape to shape
+    with an arrowhead on each leg, so the order of its visits reads without colour or words."""
+    s = Svg(460, 340)
+
+    def svg_point(x, y):
+        return x + 230, 170 - y
+
+    for (ax, ay), (bx, by) in zip(BEE_FLIGHT, BEE_FLIGHT[1:]):
+        (x0, y0), (x1, y1) = svg_point(ax, ay), svg_point(bx, by)
+        length = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = (x1 - x0) / length, (y1 - y0) / length
+        start = 36 if (ax, ay) == BEE_FLIGHT[0] else SHAPE_GAP
+        steps = int((length - start - SHAPE_GAP) // 16)
+        for i in range(steps + 1):
+            d = start + i * (length - start - SHAPE_GAP) / max(steps, 1)
+            s.circle(x0 + ux * d, y0 + uy * d, 4.5, fill="ink")
+        # The arrowhead halfway along the leg, pointing the way the bee flew.
+        mx, my = x0 + ux * length / 2, y0 + uy * length / 2
+        px, py = -uy, ux
+        s.poly([mx + ux * 14, my + uy * 14, mx - ux * 10 + px * 12, my - uy * 10 + py * 12,
+                mx - ux * 10 - px * 12, my - uy * 10 - py * 12], fill="coral_dark", stroke="ink", width=3)
+    bx, by = svg_point(*BEE_FLIGHT[0])
+    bee(s, bx, by)
+    return s
+
+
+def bee_alone():
+    """The bee by itself, for the hint page that follows its trail."""
+    s = Svg(120, 100)
+    bee(s, 64, 60, 1.6)
+    return s
+
+
 # ---- room 8 -----------------------------------------------------------------------------------
 
 
@@ -68,6 +167,20 @@ def closed_book(cover, spine):
         s.line(20, y, 172, y, stroke="sand", width=3)
     s.rect(4, 20, 182, 88, rx=10, fill=cover, stroke="ink", width=5)
     s.rect(4, 20, 26, 88, rx=8, fill=spine, stroke="ink", width=5)
+    return s
+
+
+def eight_stop_face():
+    """A clock face for the clockmaker's clocks, whose hands step an eighth of a turn: a mark at
+    each of the eight stops (long ones at 12, 3, 6 and 9), so every stop points at a mark."""
+    s = Svg(240, 240)
+    s.circle(120, 120, 112, fill="wood", stroke="ink", width=6)
+    s.circle(120, 120, 94, fill="cream", stroke="ink", width=4)
+    for stop in range(8):
+        a = math.radians(stop * 45 - 90)
+        inner = 70 if stop % 2 == 0 else 78
+        s.line(120 + inner * math.cos(a), 120 + inner * math.sin(a), 120 + 88 * math.cos(a),
+               120 + 88 * math.sin(a), width=8 if stop % 2 == 0 else 6)
     return s
 
 
@@ -133,6 +246,26 @@ def winder(with_crank):
     return s
 
 
+def rule_plate():
+    """The plate beside the light board: a little board where one tile, marked as if tapped, has
+    switched on with its whole row and its whole column (the tile left of centre, not a tile of
+    the answer)."""
+    s = Svg(200, 200)
+    s.rect(8, 8, 184, 184, rx=18, fill="caramel", stroke="ink", width=6)
+    s.rect(24, 24, 152, 152, rx=12, fill="wood_dark", stroke="ink", width=4)
+    tapped = (1, 0)
+    for row in range(3):
+        for column in range(3):
+            lit = row == tapped[0] or column == tapped[1]
+            x, y = 34 + column * 46, 34 + row * 46
+            s.rect(x, y, 40, 40, rx=7, fill="light" if lit else "grey_deep", stroke="ink", width=3)
+    # The tap: a fingertip's dot on the tile, and the tile drawn thicker than the rest.
+    x, y = 34 + tapped[1] * 46, 34 + tapped[0] * 46
+    s.rect(x - 3, y - 3, 46, 46, rx=9, stroke="coral_deep", width=6)
+    s.circle(x + 20, y + 20, 9, fill="coral_deep", stroke="ink", width=3)
+    return s
+
+
 # ---- room 10 ----------------------------------------------------------------------------------
 
 POT_BODY = "M40 186 L200 186 L184 272 A10 10 0 0 1 174 280 L66 280 A10 10 0 0 1 56 272 Z"
@@ -176,7 +309,7 @@ def flower_pot(kind, with_note):
     right, where the digits go (the picture is the same box either way)."""
     s = Svg(300, 300)
     if with_note:
-        s.poly([168, 250, 284, 240, 292, 292, 176, 298], fill="paper", stroke="ink", width=4)
+        s.poly([152, 228, 292, 216, 298, 298, 158, 298], fill="paper", stroke="ink", width=4)
     draw_pot(s, kind)
     return s
 
@@ -296,11 +429,18 @@ BACKGROUNDS = {
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
     names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
+    names.append(rusty_catch().save(folder, "r5_catch_rusty"))
+    names.append(oiled_catch().save(folder, "r5_catch_oiled"))
+    names.append(oil_can().save(folder, "r5_oil_can"))
+    names.append(bee_flight().save(folder, "r7_bee_flight"))
+    names.append(bee_alone().save(folder, "r7_bee"))
+    names.append(eight_stop_face().save(folder, "r8_clock_face"))
     names.append(ledger().save(folder, "r8_ledger"))
     names.append(open_ledger().save(folder, "r8_open_ledger"))
     names.append(crank().save(folder, "r9_crank"))
     names.append(winder(False).save(folder, "r9_winder"))
     names.append(winder(True).save(folder, "r9_winder_on"))
+    names.append(rule_plate().save(folder, "r9_rule_plate"))
     for kind in ("stripes", "dots", "zigzag"):
         names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
         names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))

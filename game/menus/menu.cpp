@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ads/ads_manager.h"
+#include "game/chrome/refusal.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/sound_manager.h"
 #include "game/menus/switch_picture.h"
@@ -69,7 +70,12 @@ void Menu::btnMenu() {
 }
 
 void Menu::flipSwitch(int& count, const std::string& key, void (Menu::*apply)()) {
-    if (count != 0 && count != 1) return;  // a value from outside the game: the switch rests
+    if (count != 0 && count != 1) {  // a value from outside the game: the switch rests
+        log("stored \"" + key + "\" is " + std::to_string(count) +
+            ", neither on (0) nor muted (1): the switch is left as it is");
+        startSequence(shakeRefused(engine().pressedLast()));
+        return;
+    }
     count = count == 1 ? 0 : 1;
     if (!engine().prefs().setInt(key, count))
         log("\"" + key + "\" could not be written to disk; it holds until the game ends");

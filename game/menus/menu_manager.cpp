@@ -150,7 +150,7 @@ void MenuManager::openPage() {
 
 void MenuManager::play() {
     SoundManager::play(engine(), 0);
-    const rt::Node* pressed = engine().pressedLast();
+    rt::Node* pressed = engine().pressedLast();
     const std::string name = pressed ? pressed->name : std::string();
     const int room = roomOf(name);
     if (room == 0) {
@@ -158,6 +158,7 @@ void MenuManager::play() {
         return;
     }
     if (room > LevelLock) {
+        // Refused with the press sound and the "No" line only, as the room select has always done.
         engine().services().log().write("No");
         return;
     }

@@ -28,6 +28,7 @@ constexpr float kBoltLimit = 154;
 constexpr float kBandLow = -1.3f;  // world y of the band the bolt's finger must stay in
 constexpr float kBandHigh = -0.3f;
 constexpr int kDragSound = 14;
+constexpr int kUnlockSound = 8;
 constexpr rt::Color kWhite{1, 1, 1, 1};
 constexpr rt::Color kDim{0.65f, 0.65f, 0.65f, 1};
 constexpr rt::Color kGreen{0, 1, 0, 1};
@@ -35,6 +36,12 @@ constexpr float kTurnOnPress = -80;  // degrees, room 22's magnifier
 constexpr rt::Vec3 kFullSize{1, 1, 1};
 constexpr rt::Vec3 kMagnifierSize{0.3f, 0.3f, 1};
 constexpr rt::Vec3 kMapGlassSize{0.65f, 0.65f, 1};
+
+// Room 5's bolt is its slider-mode item; a free item there (count 2 or more, the oil can) is
+// dragged and dropped as in any other room.
+bool slidesAsBolt(int room, int count) {
+    return room == kBoltRoom && count < 2;
+}
 
 void tintDark(MapLevel* room, rt::Color c) {
     if (room && room->dark && room->dark->image) room->dark->image->color = c;
@@ -84,8 +91,9 @@ void Items::onPointerHeld() {
     if (numberMove++ == 0) SoundManager::play(engine(), kDragSound);
     const rt::Vec3 pointer = engine().pointerWorld();
     const int room = currentRoom(engine().prefs());
-    if (room != kHoldRoom && room != kBoltRoom) dragByMode(pointer);
-    if (room == kBoltRoom && !start) slideBolt(pointer);
+    const bool bolt = slidesAsBolt(room, count);
+    if (room != kHoldRoom && !bolt) dragByMode(pointer);
+    if (bolt && !start) slideBolt(pointer);
 }
 
 void Items::dragByMode(rt::Vec3 pointer) {
@@ -146,13 +154,14 @@ void Items::onPointerUp() {
     }
     const int room = currentRoom(engine().prefs());
     if (room == kHoldRoom && gameManager) gameManager->number = 2;
-    if (room == kBoltRoom && !start) self.localPosition = pos;
+    if (slidesAsBolt(room, count) && !start) self.localPosition = pos;
 }
 
 bool Items::dropOn(rt::Node& target) {
     MapLevel* room = gameManager.get();
     switch (level) {
         case 1:
+            SoundManager::play(engine(), kUnlockSound);
             if (target.image) target.image->sprite = lv2;
             if (rt::Node* cover = target.child(0)) cover->setActive(false);
             if (target.button) target.button->enabled = true;

@@ -9,8 +9,9 @@
 //       of room 1's kind and the card of room 38 are used up there and stay hidden.
 // In rooms 4 and 5 (the stored current room) the item does not follow the finger: room 4's
 // press and release feed the room controller's hold timer (its `number`: 1 pressed, 2
-// released); room 5's is the bolt, which slides only while the finger is in the band from
-// −1.3 to −0.3 world units high, stays within ±154, and solves the room at its right end.
+// released); room 5's slider-mode item (count below 2) is the bolt, which slides only while the
+// finger is in the band from −1.3 to −0.3 world units high, stays within ±154, and solves the
+// room at its right end. A free item in room 5 is dragged as in any room.
 // Pointer positions are the runtime's world units (the screen is 10 units tall).
 //
 // Contacts (items_contacts.cpp): a first touch of a "bonsai" starts openAni8, which removes

@@ -8,6 +8,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/game_settings.h"
+#include "game/chrome/refusal.h"
 #include "game/menus/sound_manager.h"
 #include "game/play/game_manager.h"
 #include "game/progress/contants.h"
@@ -90,7 +91,12 @@ void GameManager::btnManager() {
 }
 
 void GameManager::flipSwitch(int& count, const std::string& key, void (GameManager::*apply)()) {
-    if (count != 0 && count != 1) return;  // a value from outside the game: the switch rests
+    if (count != 0 && count != 1) {  // a value from outside the game: the switch rests
+        log("stored \"" + key + "\" is " + std::to_string(count) +
+            ", neither on (0) nor muted (1): the switch is left as it is");
+        startSequence(shakeRefused(engine().pressedLast()));
+        return;
+    }
     count = count == 1 ? 0 : 1;
     store(key, count);
     (this->*apply)();
@@ -117,8 +123,13 @@ void GameManager::offerVideo(int reward, rt::Ref<rt::Node>& offer) {
         log("no advertising controller: no video can be offered");
         return;
     }
+    // With no video ready the offer shows its notice; asked again, the notice shakes, so the
+    // second refusal is seen as well as the first.
+    rt::Node* notice = (reward == 1 ? txtNotifyHints : txtNotifySkips).node();
+    const bool refusedBefore = notice && notice->activeInHierarchy() && !ads->isHaveReward();
     ads->numberReward = reward;
     ads->showRewardAdsVideo();
+    if (refusedBefore) startSequence(shakeRefused(notice));
 }
 
 // ---------------------------------------------------------------- stored hint and skip
@@ -193,7 +204,7 @@ void GameManager::chooseStars(int stars) {
 }
 
 void GameManager::confirmRating(rt::Node* pressed) {
-    if (numberStar < 1) return;  // no star chosen yet
+    if (numberStar < 1) return;  // no star chosen yet: the press is ignored
     countRate = -8;
     store(Contants::rate, -8);
     if (numberStar >= 4) {
@@ -205,12 +216,17 @@ void GameManager::confirmRating(rt::Node* pressed) {
 }
 
 void GameManager::showThanks(rt::Node* pressed) {
-    if (txtTitleRate) txtTitleRate->text = "THANKS YOU!";
+    // Keyed, so the thanks read in the player's language, and again after a language switch.
+    const auto say = [this](rt::TextLabel& label, const char* key) {
+        label.key = key;
+        label.text = engine().text(key);
+    };
+    if (txtTitleRate) say(*txtTitleRate, "play.rate.thanks.title");
     if (txtContentRate) {
         txtContentRate->color = {1, 0, 0, 1};
         txtContentRate->fontSize = 70;
         txtContentRate.node()->localPosition = {0, -37, 0};
-        txtContentRate->text = "I Love You!";
+        say(*txtContentRate, "play.rate.thanks.text");
     }
     for (auto& star : btnRate)
         if (star.node()) star.node()->setActive(false);

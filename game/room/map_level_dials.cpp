@@ -35,6 +35,7 @@ constexpr int kPictureValues = 7;  // values 0 … 6, one picture each
 constexpr int kKnobCount = 4;
 constexpr int kSequenceLast = 5;  // the sequence position never passes this
 constexpr double kSequenceReset = 0.3;
+constexpr int kWrongSound = 3;  // a wrong press is heard as refused, not as one more press
 constexpr size_t kUnlit = 0;
 constexpr size_t kLit = 1;
 constexpr const char* kKnobHandler = "MapLevel.maplevel8";
@@ -194,6 +195,7 @@ void MapLevel::maplevel7() {
         if (countlv7 < kSequenceLast) ++countlv7;
         showSequencePicture(engine(), *pressed, level7, kLit);
     } else {
+        SoundManager::play(engine(), kWrongSound);
         showSequencePicture(engine(), *pressed, level7, kUnlit);
         startSequence(showlv7());
     }

@@ -14,11 +14,13 @@ constexpr const char* kRoomMarker = "# In the room.";
 
 }  // namespace
 
-Game::Game(const std::string& language) {
+Game::Game(const std::string& language) : Game(language, app::DriverOptions::adConfig("ready")) {}
+
+Game::Game(const std::string& language, rt::LocalAdConfig ads) {
     app::HostOptions o;
     o.content = kContent;
     o.language = language;
-    o.ads = app::DriverOptions::adConfig("ready");
+    o.ads = ads;
     host_ = std::make_unique<app::Host>(std::move(o));
     started_ = host_->start();
     session_ = std::make_unique<app::DriverSession>(*host_);

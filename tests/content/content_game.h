@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/local_ad_service.h"
+
 namespace app {
 class DriverSession;
 class Host;
@@ -17,11 +19,12 @@ namespace contenttest {
 
 inline const std::filesystem::path kContent = DOORS_SOURCE_DIR "/content";
 
-/// A fresh game with the driver's default house ads (ready, a show completes at once), on the
-/// device language `language` ("en" or "vi").
+/// A fresh game on the device language `language` ("en" or "vi"), with the driver's default
+/// house ads (ready, a show completes at once) unless `ads` says otherwise.
 class Game {
   public:
     explicit Game(const std::string& language = "en");
+    Game(const std::string& language, rt::LocalAdConfig ads);
     ~Game();
     bool started() const { return started_; }
     app::DriverSession& session() { return *session_; }

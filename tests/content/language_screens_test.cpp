@@ -77,6 +77,7 @@ struct ScreenCase {
     std::vector<std::string> script;  // from the main menu
     std::vector<std::string> keys;    // texts that must be drawn
     bool winRoomOne = false;
+    std::vector<std::string> afterWin = {};  // on the win panel
 };
 
 const std::vector<ScreenCase> kScreens = {
@@ -87,6 +88,11 @@ const std::vector<ScreenCase> kScreens = {
      {"press Play", "wait 1.2", "press 1", "wait 0.5", "press Pause", "wait 0.3"},
      {"play.pause.title", "play.pause.resume", "play.replay", "language.name"}},
     {"Win", {}, {"play.win.title", "play.win.text", "play.rooms"}, true},
+    {"RatingThanks",
+     {"setpref Rate 4"},
+     {"play.rate.thanks.title", "play.rate.thanks.text"},
+     true,
+     {"press Start2", "press Confirm"}},
 };
 
 class LanguageScreens : public ::testing::TestWithParam<std::tuple<ScreenCase, const char*>> {};
@@ -99,6 +105,7 @@ TEST_P(LanguageScreens, ShowOnlyTheTextsOfTheirLanguage) {
     if (screen.winRoomOne) {
         const auto failures = playScript(game.session(), solutionScript(1));
         ASSERT_TRUE(failures.empty()) << failures.front();
+        for (const std::string& line : screen.afterWin) ASSERT_EQ(game.ask(line), "ok") << line;
     }
     const rt::Engine& engine = game.host().engine();
     const std::set<std::string> drawn = drawnTexts(engine);

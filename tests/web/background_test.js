@@ -21,23 +21,14 @@
 const fs = require('fs');
 const path = require('path');
 const { sleep } = require('./chromium');
-const { Game, openGame } = require('./game_page');
-const { serve } = require('./static_server');
+const { Game, expectNoExceptions, runWebTest } = require('./game_page');
 
-const TEST_MS = 300000;
+const USAGE = 'background_test.js --site DIR --out DIR [--chromium EXE]';
 const HIDDEN_MS = 1500;
 // Loudest sample of music that plays (the track's quiet passages stay well above it) and of a
 // page that plays nothing.
 const AUDIBLE = 0.02;
 const SILENT = 0.001;
-
-function options() {
-  const o = { chromium: 'chromium' };
-  const a = process.argv.slice(2);
-  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
-  if (!o.site || !o.out) throw new Error('usage: background_test.js --site DIR --out DIR [--chromium EXE]');
-  return o;
-}
 
 /// Counts the blocks of samples the page's audio gives the browser, and their loudest sample.
 const LISTEN = `(() => {
@@ -85,118 +76,84 @@ function scriptFrom(file, from) {
   return lines.slice(lines.findIndex((l) => l.startsWith(from)));
 }
 
-async function run(o) {
-  fs.rmSync(o.out, { recursive: true, force: true });
-  fs.mkdirSync(o.out, { recursive: true });
-  const profile = path.join(o.out, 'profile');
-  const browserLog = fs.createWriteStream(path.join(o.out, 'chromium.log'));
-  const log = (t) => browserLog.write(t);
-  const server = await serve(o.site);
-  let open = null;
-  const shot = async (name) => fs.writeFileSync(path.join(o.out, name), await open.page.screenshot());
+runWebTest({ name: 'background test', usage: USAGE, ms: 300000 }, async (t) => {
+  const profile = path.join(t.o.out, 'profile');
   const expectSound = async (what, heard, audible) => {
     const loud = heard.peak >= AUDIBLE;
     if (heard.state !== 'running' || heard.blocks === 0 || loud !== audible || (!audible && heard.peak > SILENT)) {
       throw new Error(what + ': the page played ' + JSON.stringify(heard));
     }
   };
-  try {
-    open = await openGame(o, server.url, profile, log);
-    const { page } = open;
-    const game = new Game(page);
-    const tabs = new Tabs(open.browser, page);
-    await game.expect('scene', 'Menu');
-    await page.evaluate(LISTEN);
-    // Into room 1 by touch (the first touch lets the page play sound).
-    for (const line of ['press Play', 'wait 1.2', 'press 1', 'wait 0.5']) await game.play(line);
-    await game.expect('scene', 'Play');
-    await expectSound('in room 1 with the music on', await listen(page, 1000), true);
+  const { page } = await t.openGame(profile);
+  const game = new Game(page);
+  const tabs = new Tabs(t.game.browser, page);
+  await game.expect('scene', 'Menu');
+  await page.evaluate(LISTEN);
+  // Into room 1 by touch (the first touch lets the page play sound).
+  for (const line of ['press Play', 'wait 1.2', 'press 1', 'wait 0.5']) await game.play(line);
+  await game.expect('scene', 'Play');
+  await expectSound('in room 1 with the music on', await listen(page, 1000), true);
 
-    // Another tab: the room pauses with no frame of its own, and nothing plays.
-    await tabs.away();
-    const framesHidden = await page.evaluate('Module._doors_frames_run()');
-    await game.expect('timescale', '0.0');
-    if (!JSON.parse(await game.ask('node panelPause')).active) throw new Error('the pause panel is not up');
-    const hidden = await listen(page, HIDDEN_MS);
-    if (hidden.state !== 'suspended' || hidden.blocks > 2) throw new Error('a hidden page played ' + JSON.stringify(hidden));
-    const framesWhileHidden = (await page.evaluate('Module._doors_frames_run()')) - framesHidden;
-    if (framesWhileHidden > 1) throw new Error('the hidden page ran ' + framesWhileHidden + ' frames: this browser does not hide it');
-    console.log('a hidden page paused the room and played nothing');
+  // Another tab: the room pauses with no frame of its own, and nothing plays.
+  await tabs.away();
+  const framesHidden = await page.evaluate('Module._doors_frames_run()');
+  await game.expect('timescale', '0.0');
+  if (!JSON.parse(await game.ask('node panelPause')).active) throw new Error('the pause panel is not up');
+  const hidden = await listen(page, HIDDEN_MS);
+  if (hidden.state !== 'suspended' || hidden.blocks > 2) throw new Error('a hidden page played ' + JSON.stringify(hidden));
+  const framesWhileHidden = (await page.evaluate('Module._doors_frames_run()')) - framesHidden;
+  if (framesWhileHidden > 1) throw new Error('the hidden page ran ' + framesWhileHidden + ' frames: this browser does not hide it');
+  console.log('a hidden page paused the room and played nothing');
 
-    // Back: the music plays, the room waits for the player on its pause panel.
-    await tabs.back();
-    await expectSound('back on the game\'s tab', await listen(page, 1000), true);
-    await game.expect('timescale', '0.0');
-    await sleep(300);
-    await shot('back-paused.png');
-    if (!JSON.parse(await game.ask('node panelPause')).active) throw new Error('the pause panel went away');
-    console.log('back on the tab, the music plays and the room waits on its pause panel');
+  // Back: the music plays, the room waits for the player on its pause panel.
+  await tabs.back();
+  await expectSound('back on the game\'s tab', await listen(page, 1000), true);
+  await game.expect('timescale', '0.0');
+  await sleep(300);
+  await t.shot('back-paused.png');
+  if (!JSON.parse(await game.ask('node panelPause')).active) throw new Error('the pause panel went away');
+  console.log('back on the tab, the music plays and the room waits on its pause panel');
 
-    // The music switched off stays off through another trip away, and comes back when on.
-    await game.play('press Music');
-    await game.expect('pref Music', '1');
-    await sleep(500);  // the switch's own press sound fades
-    await expectSound('with the music switched off', await listen(page, 1000), false);
-    await tabs.away();
-    await sleep(500);
-    await tabs.back();
-    await expectSound('back with the music switched off', await listen(page, 1000), false);
-    await game.play('press Music');
-    await game.expect('pref Music', '0');
-    await expectSound('with the music switched on again', await listen(page, 1000), true);
-    await game.play('press resume');
-    await game.expect('timescale', '1.0');
-    console.log('the music switch held through a hidden page');
+  // The music switched off stays off through another trip away, and comes back when on.
+  await game.play('press Music');
+  await game.expect('pref Music', '1');
+  await sleep(500);  // the switch's own press sound fades
+  await expectSound('with the music switched off', await listen(page, 1000), false);
+  await tabs.away();
+  await sleep(500);
+  await tabs.back();
+  await expectSound('back with the music switched off', await listen(page, 1000), false);
+  await game.play('press Music');
+  await game.expect('pref Music', '0');
+  await expectSound('with the music switched on again', await listen(page, 1000), true);
+  await game.play('press resume');
+  await game.expect('timescale', '1.0');
+  console.log('the music switch held through a hidden page');
 
-    // Rooms 1 and 2 won by touch; hidden the moment room 3 is unlocked, and killed hidden.
-    for (const line of scriptFrom('content/solutions/room1.txt', '# In the room.')) await game.play(line);
-    await game.tapNode('panelWin/next');
-    await game.expect('get GameManager.level', '2', 5000);
-    const room2 = scriptFrom('content/solutions/room2.txt', '# In the room.');
-    for (const line of room2.slice(0, room2.findIndex((l) => l.startsWith('wait')))) await game.play(line);
-    await game.expect('pref LevelLock', '3');
-    const syncs = await page.evaluate('Module.doorsStorage.syncs');
-    await tabs.away();
-    await page.until('the progress written to IndexedDB', () => page.evaluate(
-      `Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > ${syncs}`), 5000);
-    await open.browser.kill();
-    open = null;
+  // Rooms 1 and 2 won by touch; hidden the moment room 3 is unlocked, and killed hidden.
+  for (const line of scriptFrom('content/solutions/room1.txt', '# In the room.')) await game.play(line);
+  await game.tapNode('panelWin/next');
+  await game.expect('get GameManager.level', '2', 5000);
+  const room2 = scriptFrom('content/solutions/room2.txt', '# In the room.');
+  for (const line of room2.slice(0, room2.findIndex((l) => l.startsWith('wait')))) await game.play(line);
+  await game.expect('pref LevelLock', '3');
+  const syncs = await page.evaluate('Module.doorsStorage.syncs');
+  await tabs.away();
+  await page.until('the progress written to IndexedDB', () => page.evaluate(
+    `Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > ${syncs}`), 5000);
+  await t.killGame();
 
-    open = await openGame(o, server.url, profile, log);
-    const again = new Game(open.page);
-    await again.expect('scene', 'Menu');
-    await sleep(1500);
-    await shot('menu-banner.png');
-    for (const line of ['press Play', 'wait 1.2']) await again.play(line);
-    await again.expect('scene', 'Select', 5000);
-    const room3 = await again.settled('node 3');
-    if (room3.sprite !== 'ui/tile_open') throw new Error('room 3 is not open after the kill: ' + room3.sprite);
-    console.log('room 3, unlocked just before the page was hidden, is open after the browser was killed');
-    for (const line of ['press 3', 'wait 1']) await again.play(line);
-    await again.expect('get GameManager.level', '3', 5000);
-    await shot('room3-banner.png');
-    const errors = open.page.console.filter((l) => l.startsWith('exception:'));
-    if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
-    return 0;
-  } catch (e) {
-    console.error('background test failed: ' + e.message);
-    if (open) {
-      await shot('failure.png').catch(() => {});
-      fs.writeFileSync(path.join(o.out, 'console.log'), open.page.console.join('\n') + '\n');
-    }
-    return 1;
-  } finally {
-    if (open) await open.browser.close();
-    await server.close();
-    browserLog.end();
-  }
-}
-
-const deadline = setTimeout(() => {
-  console.error('background test failed: it took longer than ' + TEST_MS / 1000 + ' s');
-  process.exit(1);
-}, TEST_MS);
-run(options()).then((code) => {
-  clearTimeout(deadline);
-  process.exit(code);
+  const again = new Game((await t.openGame(profile)).page);
+  await again.expect('scene', 'Menu');
+  await sleep(1500);
+  await t.shot('menu-banner.png');
+  for (const line of ['press Play', 'wait 1.2']) await again.play(line);
+  await again.expect('scene', 'Select', 5000);
+  const room3 = await again.settled('node 3');
+  if (room3.sprite !== 'ui/tile_open') throw new Error('room 3 is not open after the kill: ' + room3.sprite);
+  console.log('room 3, unlocked just before the page was hidden, is open after the browser was killed');
+  for (const line of ['press 3', 'wait 1']) await again.play(line);
+  await again.expect('get GameManager.level', '3', 5000);
+  await t.shot('room3-banner.png');
+  expectNoExceptions(again.page);
 });

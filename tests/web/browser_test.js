@@ -17,117 +17,73 @@
 const fs = require('fs');
 const path = require('path');
 const { sleep } = require('./chromium');
-const { Game, openGame } = require('./game_page');
-const { serve } = require('./static_server');
+const { Game, expectNoExceptions, runWebTest } = require('./game_page');
 
-const TEST_MS = 300000;
+const USAGE = 'browser_test.js --site DIR --out DIR --solution FILE [--chromium EXE]';
 
-function options() {
-  const o = { chromium: 'chromium' };
-  const a = process.argv.slice(2);
-  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
-  for (const need of ['site', 'out', 'solution']) {
-    if (!o[need]) throw new Error('usage: browser_test.js --site DIR --out DIR --solution FILE [--chromium EXE]');
-  }
-  return o;
-}
-
-async function run(o) {
-  fs.rmSync(o.out, { recursive: true, force: true });
-  fs.mkdirSync(o.out, { recursive: true });
-  const profile = path.join(o.out, 'profile');
-  const browserLog = fs.createWriteStream(path.join(o.out, 'chromium.log'));
-  const log = (t) => browserLog.write(t);
-  const server = await serve(o.site);
+runWebTest({ name: 'browser test', usage: USAGE, need: ['solution'], ms: 300000 }, async (t) => {
+  const profile = path.join(t.o.out, 'profile');
   const figures = {};
-  let open = null;
-  const shot = async (name) => fs.writeFileSync(path.join(o.out, name), await open.page.screenshot());
-  try {
-    // First visit: the menu.
-    open = await openGame(o, server.url, profile, log);
-    figures.firstVisitFirstFrameMs = open.firstFrameMs;
-    const game = new Game(open.page);
-    await game.expect('scene', 'Menu');
-    await sleep(500);
-    await shot('menu.png');
-    console.log('menu on screen after ' + open.firstFrameMs + ' ms');
-    // A phone keeps the page's sound suspended until a gesture (this browser may not): held
-    // so here, the first touch must bring it back.
-    const sound = () => open.page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
-    await open.page.evaluate('Module.SDL2.audioContext.suspend()');
-    if ((await sound()) !== 'suspended') throw new Error('the sound cannot be held back: ' + (await sound()));
+  // First visit: the menu.
+  let open = await t.openGame(profile);
+  figures.firstVisitFirstFrameMs = open.firstFrameMs;
+  const game = new Game(open.page);
+  await game.expect('scene', 'Menu');
+  await sleep(500);
+  await t.shot('menu.png');
+  console.log('menu on screen after ' + open.firstFrameMs + ' ms');
+  // A phone keeps the page's sound suspended until a gesture (this browser may not): held
+  // so here, the first touch must bring it back.
+  const sound = () => open.page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+  await open.page.evaluate('Module.SDL2.audioContext.suspend()');
+  if ((await sound()) !== 'suspended') throw new Error('the sound cannot be held back: ' + (await sound()));
 
-    // Room 1 by touch, as its solution script plays it.
-    for (const line of fs.readFileSync(o.solution, 'utf8').split('\n')) {
-      await game.play(line);
-      if (line.trim() === 'press Play') await open.page.until('sound after the first touch', async () => (await sound()) === 'running', 5000);
-      if (line.trim() === 'wait 0.5' && (await game.ask('scene')) === 'Play' && !fs.existsSync(path.join(o.out, 'room1.png'))) {
-        await shot('room1.png');
-      }
+  // Room 1 by touch, as its solution script plays it.
+  for (const line of fs.readFileSync(t.o.solution, 'utf8').split('\n')) {
+    await game.play(line);
+    if (line.trim() === 'press Play') await open.page.until('sound after the first touch', async () => (await sound()) === 'running', 5000);
+    if (line.trim() === 'wait 0.5' && (await game.ask('scene')) === 'Play' && !fs.existsSync(path.join(t.o.out, 'room1.png'))) {
+      await t.shot('room1.png');
     }
-    await game.settled('node panelWin');
-    await shot('room1-won.png');
-    console.log('room 1 won by touch');
-    await game.tapNode('panelWin/next');
-    await game.expect('get GameManager.level', '2', 5000);
-    await game.expect('scene', 'Play');
-    await game.expect('pref LevelLock', '2');
-    console.log('next led to room 2');
-    // What the game wrote is in IndexedDB once the page has no sync left to make (a sync
-    // starts at most 100 ms after a write). Then the browser is killed, not closed: nothing
-    // more is written on the way out.
-    await open.page.until('the progress written to IndexedDB',
-      () => open.page.evaluate('Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > 0'), 5000);
-    await open.browser.kill();
-    open = null;
-
-    // A new browser on the same profile: room 2 is open on the room select.
-    open = await openGame(o, server.url, profile, log);
-    figures.secondVisitFirstFrameMs = open.firstFrameMs;
-    const again = new Game(open.page);
-    await again.expect('scene', 'Menu');
-    await again.play('press Play');
-    await again.expect('scene', 'Select', 5000);
-    await sleep(500);
-    await shot('select-after-restart.png');
-    const room2 = await again.settled('node 2');
-    const room3 = await again.json('node 3');
-    if (room2.sprite !== 'ui/tile_open') throw new Error('room 2 is not open after the restart: ' + room2.sprite);
-    if (room3.sprite !== 'ui/tile_locked') throw new Error('room 3 is not locked after the restart: ' + room3.sprite);
-    console.log('after a restart on the same profile, room 2 is open');
-    // The browser's back button (a phone's back gesture) is the room select's back control.
-    await open.page.back();
-    await again.expect('scene', 'Menu', 5000);
-    console.log('the back button led from the room select to the menu');
-    await again.play('press Play');
-    await again.expect('scene', 'Select', 5000);
-    await open.page.key('Escape', 27);
-    await again.expect('scene', 'Menu', 5000);
-    console.log('so did Escape');
-    const errors = open.page.console.filter((l) => l.startsWith('exception:'));
-    if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
-    fs.writeFileSync(path.join(o.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
-    return 0;
-  } catch (e) {
-    console.error('browser test failed: ' + e.message);
-    if (open) {
-      await shot('failure.png').catch(() => {});
-      fs.writeFileSync(path.join(o.out, 'console.log'), open.page.console.join('\n') + '\n');
-    }
-    return 1;
-  } finally {
-    if (open) await open.browser.close();
-    await server.close();
-    browserLog.end();
   }
-}
+  await game.settled('node panelWin');
+  await t.shot('room1-won.png');
+  console.log('room 1 won by touch');
+  await game.tapNode('panelWin/next');
+  await game.expect('get GameManager.level', '2', 5000);
+  await game.expect('scene', 'Play');
+  await game.expect('pref LevelLock', '2');
+  console.log('next led to room 2');
+  // What the game wrote is in IndexedDB once the page has no sync left to make (a sync
+  // starts at most 100 ms after a write). Then the browser is killed, not closed: nothing
+  // more is written on the way out.
+  await open.page.until('the progress written to IndexedDB',
+    () => open.page.evaluate('Module.doorsStorage.ok && !Module.doorsStorage.pending && Module.doorsStorage.syncs > 0'), 5000);
+  await t.killGame();
 
-const o = options();
-const deadline = setTimeout(() => {
-  console.error('browser test failed: it took longer than ' + TEST_MS / 1000 + ' s');
-  process.exit(1);
-}, TEST_MS);
-run(o).then((code) => {
-  clearTimeout(deadline);
-  process.exit(code);
+  // A new browser on the same profile: room 2 is open on the room select.
+  open = await t.openGame(profile);
+  figures.secondVisitFirstFrameMs = open.firstFrameMs;
+  const again = new Game(open.page);
+  await again.expect('scene', 'Menu');
+  await again.play('press Play');
+  await again.expect('scene', 'Select', 5000);
+  await sleep(500);
+  await t.shot('select-after-restart.png');
+  const room2 = await again.settled('node 2');
+  const room3 = await again.json('node 3');
+  if (room2.sprite !== 'ui/tile_open') throw new Error('room 2 is not open after the restart: ' + room2.sprite);
+  if (room3.sprite !== 'ui/tile_locked') throw new Error('room 3 is not locked after the restart: ' + room3.sprite);
+  console.log('after a restart on the same profile, room 2 is open');
+  // The browser's back button (a phone's back gesture) is the room select's back control.
+  await open.page.back();
+  await again.expect('scene', 'Menu', 5000);
+  console.log('the back button led from the room select to the menu');
+  await again.play('press Play');
+  await again.expect('scene', 'Select', 5000);
+  await open.page.key('Escape', 27);
+  await again.expect('scene', 'Menu', 5000);
+  console.log('so did Escape');
+  expectNoExceptions(open.page);
+  fs.writeFileSync(path.join(t.o.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 });

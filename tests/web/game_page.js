@@ -1,8 +1,12 @@
-// The game's page in headless Chromium with a phone's screen, and the questions a test asks the
-// game in it (app/web/page_queries.h).
+// The game's page in headless Chromium with a phone's screen, the questions a test asks the
+// game in it (app/web/page_queries.h), and what every web test does around them: its command
+// line, the site served, the browsers closed at the end, and what is kept when it fails.
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
 const { Browser, sleep } = require('./chromium');
+const { serve } = require('./static_server');
 
 const SCREEN = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
 const CANVAS = { width: 1080, height: 1920 };  // the game's reference canvas
@@ -36,13 +40,6 @@ async function firstFrame(page, after = 0) {
   await page.until('the first frame of the game', () =>
     (line = page.console.slice(after).find((l) => l.includes('doors: first frame'))), FIRST_FRAME_MS);
   return Number(/after (\d+) ms/.exec(line)[1]);
-}
-
-/// A new browser on `profile` with the game open and its first frame on screen.
-async function openGame(o, url, profile, log) {
-  const browser = new Browser(o.chromium, profile, log);
-  const page = await openPage(browser, url);
-  return { browser, page, firstFrameMs: await firstFrame(page) };
 }
 
 class Game {
@@ -141,4 +138,121 @@ async function tapElement(page, id) {
   await page.tap(x, y);
 }
 
-module.exports = { Game, firstFrame, onScreen, openGame, openPage, tapElement };
+/// Fails when the page has thrown (its console's exceptions).
+function expectNoExceptions(page) {
+  const errors = page.console.filter((l) => l.startsWith('exception:'));
+  if (errors.length) throw new Error('the page threw: ' + errors.join('\n'));
+}
+
+/// A web test's command line: `--name value` pairs. `--site`, `--out` and each of `need` must
+/// be given; `--chromium` is "chromium" unless it is.
+function testOptions(usage, need) {
+  const o = { chromium: 'chromium' };
+  const a = process.argv.slice(2);
+  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
+  for (const key of ['site', 'out', ...need]) {
+    if (!o[key]) throw new Error('usage: ' + usage);
+  }
+  return o;
+}
+
+/// What a web test works with: its options `o`, the site on `url`, the browsers it starts
+/// (each closed at the end unless the test closed or killed it), and the game it has open,
+/// whose screen and console are kept in --out when the test fails.
+class WebTest {
+  constructor(o, server, log) {
+    this.o = o;
+    this.server = server;
+    this.url = server.url;
+    this.log = log;
+    this.browsers = new Set();
+    this.game = null;
+  }
+
+  /// A new browser on the profile folder `profile`.
+  browser(profile) {
+    const browser = new Browser(this.o.chromium, profile, this.log);
+    this.browsers.add(browser);
+    return browser;
+  }
+
+  /// Closes a browser of this test, as a person would.
+  async close(browser) {
+    this.browsers.delete(browser);
+    await browser.close();
+  }
+
+  /// A new browser on `profile` with the game open and its first frame on screen: the test's
+  /// game from now on, `{ browser, page, firstFrameMs }`.
+  async openGame(profile) {
+    const browser = this.browser(profile);
+    const page = await openPage(browser, this.url);
+    this.game = { browser, page, firstFrameMs: await firstFrame(page) };
+    return this.game;
+  }
+
+  /// Ends the game's browser at once, as a phone ends a browser in the background.
+  async killGame() {
+    this.browsers.delete(this.game.browser);
+    await this.game.browser.kill();
+    this.game = null;
+  }
+
+  /// A screenshot of `page` (the game's, unless given) in --out.
+  async shot(name, page = this.game.page) {
+    fs.writeFileSync(path.join(this.o.out, name), await page.screenshot());
+  }
+
+  /// Keeps what the player saw and what the page said when the test failed.
+  async keepFailure() {
+    if (!this.game) return;
+    await this.shot('failure.png').catch(() => {});
+    fs.writeFileSync(path.join(this.o.out, 'console.log'), this.game.page.console.join('\n') + '\n');
+  }
+
+  async end() {
+    for (const browser of this.browsers) await browser.close();
+    this.browsers.clear();
+  }
+}
+
+/// Runs a web test as its program: `test(t)` with a WebTest `t` on a fresh --out folder (the
+/// browsers' own output in chromium.log). The program exits 0 when the test resolves to
+/// nothing or 0, and 1 when it resolves to anything else, throws (the reason printed, the
+/// game's screen and console kept) or takes longer than `ms`.
+function runWebTest({ name, usage, need = [], ms }, test) {
+  const deadline = setTimeout(() => {
+    console.error(name + ' failed: it took longer than ' + ms / 1000 + ' s');
+    process.exit(1);
+  }, ms);
+  const run = async () => {
+    const o = testOptions(usage, need);
+    fs.rmSync(o.out, { recursive: true, force: true });
+    fs.mkdirSync(o.out, { recursive: true });
+    const browserLog = fs.createWriteStream(path.join(o.out, 'chromium.log'));
+    const server = await serve(o.site);
+    const t = new WebTest(o, server, (text) => browserLog.write(text));
+    try {
+      return (await test(t)) ? 1 : 0;
+    } catch (e) {
+      console.error(name + ' failed: ' + e.message);
+      await t.keepFailure();
+      return 1;
+    } finally {
+      await t.end();
+      await server.close();
+      browserLog.end();
+    }
+  };
+  run().then(
+    (code) => {
+      clearTimeout(deadline);
+      process.exit(code);
+    },
+    (e) => {
+      console.error(name + ' failed: ' + e.message);
+      process.exit(1);
+    });
+}
+
+module.exports = { Game, expectNoExceptions, firstFrame, onScreen, openPage, runWebTest, tapElement };

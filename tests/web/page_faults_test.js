@@ -16,20 +16,12 @@
 
 const fs = require('fs');
 const path = require('path');
-const { Browser, sleep } = require('./chromium');
-const { Game, firstFrame, openPage, tapElement } = require('./game_page');
+const { sleep } = require('./chromium');
+const { Game, firstFrame, openPage, runWebTest, tapElement } = require('./game_page');
 const { serve } = require('./static_server');
 
-const TEST_MS = 240000;
+const USAGE = 'page_faults_test.js --site DIR --out DIR [--chromium EXE]';
 const PAGE_MS = 20000;
-
-function options() {
-  const o = { chromium: 'chromium' };
-  const a = process.argv.slice(2);
-  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
-  if (!o.site || !o.out) throw new Error('usage: page_faults_test.js --site DIR --out DIR [--chromium EXE]');
-  return o;
-}
 
 const shown = (id) => `!document.getElementById(${JSON.stringify(id)}).hidden`;
 const textOf = (id) => `document.getElementById(${JSON.stringify(id)}).textContent`;
@@ -164,41 +156,27 @@ const CASES = {
   },
 };
 
-async function run(o) {
-  fs.rmSync(o.out, { recursive: true, force: true });
-  fs.mkdirSync(o.out, { recursive: true });
-  const browserLog = fs.createWriteStream(path.join(o.out, 'chromium.log'));
-  const server = await serve(o.site);
+// Each case on its own: one that fails is reported and the others still run.
+runWebTest({ name: 'page faults test', usage: USAGE, ms: 240000 }, async (t) => {
   let failed = 0;
   for (const [name, test] of Object.entries(CASES)) {
-    const browser = new Browser(o.chromium, path.join(o.out, 'profile-' + name), (t) => browserLog.write(t));
+    const browser = t.browser(path.join(t.o.out, 'profile-' + name));
     const pages = [];
     const shot = async (page, file) => {
       pages.push(page);
-      fs.writeFileSync(path.join(o.out, file), await page.screenshot());
+      await t.shot(file, page);
     };
     try {
-      await test(browser, server, shot, o);
+      await test(browser, t.server, shot, t.o);
       console.log('ok ' + name);
     } catch (e) {
       failed++;
       console.error('FAILED ' + name + ': ' + e.message);
-      for (const page of pages) fs.appendFileSync(path.join(o.out, name + '.console.log'), page.console.join('\n') + '\n');
+      for (const page of pages) fs.appendFileSync(path.join(t.o.out, name + '.console.log'), page.console.join('\n') + '\n');
     } finally {
-      server.refuse.clear();
-      await browser.close();
+      t.server.refuse.clear();
+      await t.close(browser);
     }
   }
-  await server.close();
-  browserLog.end();
-  return failed ? 1 : 0;
-}
-
-const deadline = setTimeout(() => {
-  console.error('page faults test failed: it took longer than ' + TEST_MS / 1000 + ' s');
-  process.exit(1);
-}, TEST_MS);
-run(options()).then((code) => {
-  clearTimeout(deadline);
-  process.exit(code);
+  return failed;
 });

@@ -18,21 +18,12 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { Browser, sleep } = require('./chromium');
-const { Game, openGame } = require('./game_page');
-const { serve } = require('./static_server');
+const { sleep } = require('./chromium');
+const { Game, runWebTest } = require('./game_page');
 
+const USAGE = 'web_figures.js --site DIR --doors EXE --solution FILE --out DIR ' +
+  '--rebuild-web SECONDS --rebuild-desktop SECONDS [--chromium EXE]';
 const WIN_SECONDS = 3.5;
-
-function options() {
-  const o = { chromium: 'chromium' };
-  const a = process.argv.slice(2);
-  for (let i = 0; i < a.length; i += 2) o[a[i].replace(/^--/, '')] = a[i + 1];
-  for (const need of ['site', 'doors', 'solution', 'out', 'rebuild-web', 'rebuild-desktop']) {
-    if (!o[need]) throw new Error('missing --' + need);
-  }
-  return o;
-}
 
 function line(name, web, desktop, target, ok) {
   const cell = (v) => (typeof v === 'number' ? v.toFixed(v < 10 ? 2 : 0) : String(v));
@@ -68,17 +59,14 @@ function beforeTheWin(solution) {
   return { before: lines.slice(0, win), win: lines[win] };
 }
 
-async function main() {
-  const o = options();
-  fs.rmSync(o.out, { recursive: true, force: true });
-  fs.mkdirSync(o.out, { recursive: true });
-  const server = await serve(o.site);
+runWebTest({ name: 'web figures', usage: USAGE, need: ['doors', 'solution', 'rebuild-web', 'rebuild-desktop'], ms: 300000 }, async (t) => {
+  const { o } = t;
   const profile = path.join(o.out, 'profile');
   const content = path.join(path.dirname(o.solution), '..');
   const script = beforeTheWin(o.solution);
 
   // Visits and the frames of the win, in the browser.
-  let open = await openGame(o, server.url, profile, null);
+  let open = await t.openGame(profile);
   const firstVisit = open.firstFrameMs;
   const game = new Game(open.page);
   await game.expect('scene', 'Menu');
@@ -89,11 +77,10 @@ async function main() {
   await sleep(WIN_SECONDS * 1000);
   const [frames1, ms1] = await count();
   const webFrameMs = (ms1 - ms0) / (frames1 - frames0);
-  await open.browser.close();
-  open = await openGame(o, server.url, profile, null);
+  await t.close(open.browser);
+  open = await t.openGame(profile);
   const secondVisit = open.firstFrameMs;
-  await open.browser.close();
-  await server.close();
+  await t.close(open.browser);
 
   // The desktop's side.
   const stats = execFileSync(o.doors, ['--content', content, '--data', path.join(o.out, 'desktop-data'), '--stats', '--quit-after', '1'],
@@ -115,16 +102,4 @@ async function main() {
   line('web.download_gzip_kb', download / 1024, desktopDownload / 1024, '<= 3072 KB', download <= 3 * 1024 * 1024);
   line('web.frame_cpu_ms', webFrameMs, desktopFrameMs, '<= 2 x desktop', webFrameMs <= 2 * desktopFrameMs);
   line('web.rebuild_s', Number(o['rebuild-web']), Number(o['rebuild-desktop']), '<= 30 s', Number(o['rebuild-web']) <= 30);
-}
-
-const deadline = setTimeout(() => {
-  console.error('web figures: took longer than 300 s');
-  process.exit(1);
-}, 300000);
-main().then(() => {
-  clearTimeout(deadline);
-  process.exit(0);
-}, (e) => {
-  console.error('web figures failed: ' + e.message);
-  process.exit(1);
 });

@@ -191,6 +191,7 @@ TEST(Sequence, TheRightSequenceLightsEachButtonAndWinsOnItsLastPress) {
     RoomSession s(13);
     s.press("3");
     s.press("1");
+    EXPECT_EQ(count(s.sounds(), 3), 0) << "a right press is never refused";
     EXPECT_FALSE(s.play().gameOver);
     EXPECT_EQ(s.room().countlv7, 2);
     s.press("4");
@@ -202,7 +203,9 @@ TEST(Sequence, TheRightSequenceLightsEachButtonAndWinsOnItsLastPress) {
 TEST(Sequence, AWrongPressUnlightsEverything03SecondsLaterAndTheSequenceStartsAgain) {
     RoomSession s(13);
     s.press("3");
+    s.sounds();
     s.press("2");
+    EXPECT_EQ(s.sounds(), (Ints{0, 3})) << "the press, then the refusal";
     EXPECT_EQ(s.node("2").image->sprite.name, "seq_off");
     EXPECT_EQ(s.node("3").image->sprite.name, "seq_on");
     s.wait(0.25);

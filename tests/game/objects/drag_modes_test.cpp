@@ -133,7 +133,9 @@ TEST(Magnifier, EnlargesTheFinePrintWhileOverIt) {
 TEST(Drop, TheKeyOpensTheLockWhichThenOpensTheRoom) {
     RoomPlay r(38);
     EXPECT_FALSE(r.press("open")) << "the lock takes no press before the key";
+    r.sounds();
     r.drag("Key", {under(r, "open")});
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 8})) << "the drag, then the lock springing open";
     rt::Node& lock = r.node("open");
     EXPECT_EQ(lock.image->sprite.name, "lock_open");
     EXPECT_FALSE(lock.child(0)->activeSelf());
@@ -162,7 +164,9 @@ TEST(Drop, TheGlassDoesNothingOnceTheLipSweepHasFilled) {
 
 TEST(Drop, TheBatteryWakesTheKeypadSlots) {
     RoomPlay r(38);
+    r.sounds();
     r.drag("Battery", {under(r, "Socket")});
+    EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "only a key's lock sounds as it opens";
     for (auto& slot : r.room().level9) EXPECT_TRUE(slot->activeSelf());
 }
 

@@ -89,5 +89,28 @@ TEST_F(BoltRoom, TheFirstFramePast154SolvesOnceAndTheBoltStaysThere) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 2), 1) << "one win";
 }
 
+// Room 5's oil can: a free item there is dragged like anywhere else; oiling the rusty catch
+// (away from the bolt, whose own target flag must stay clear) uncovers the bolt's knob.
+TEST_F(BoltRoom, TheOilCanIsCarriedToTheRustAndThenTheBoltSlides) {
+    r.place("Rooms/OilCan");
+    r.drag("Bolt", {{160, kInBand}});
+    EXPECT_EQ(bolt->localPosition.x, -200) << "the rust's cover takes the finger";
+    EXPECT_FALSE(r.gm().gameOver);
+
+    const rt::Vec2 rust = r.node("Rust").canvasPosition().xy();
+    r.pointerDownOn("Can");
+    r.moveTo({rust.x, rust.y - 384});
+    EXPECT_NEAR(r.anyNode("Can").canvasPosition().y, rust.y, 1) << "it hangs above the finger";
+    r.sounds();
+    r.release();
+    EXPECT_EQ(r.sounds(), std::vector<int>{8});
+    EXPECT_FALSE(r.anyNode("Can").activeSelf()) << "the can is used up";
+    EXPECT_FALSE(r.anyNode("Stuck").activeSelf());
+
+    r.drag("Bolt", {{160, kInBand}});
+    EXPECT_EQ(bolt->localPosition, (rt::Vec3{154, 0, 0}));
+    EXPECT_TRUE(r.gm().gameOver);
+}
+
 }  // namespace
 }  // namespace room_test
