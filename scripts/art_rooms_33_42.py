@@ -558,8 +558,40 @@ def r39_page():
     return s
 
 
+def _sketched_window(s, x, y, w, h, width):
+    """A pencil drawing of the window: the rod, the frame and its four panes."""
+    s.line(x - w * 0.08, y - h * 0.06, x + w * 1.08, y - h * 0.06, stroke="wood_dark", width=width)
+    s.rect(x, y, w, h, rx=width, fill="paper", stroke="ink", width=width)
+    s.line(x + w / 2, y, x + w / 2, y + h, stroke="ink", width=width)
+    s.line(x, y + h / 2, x + w, y + h / 2, stroke="ink", width=width)
+
+
+def r39_sketch():
+    """The reader's sketch in a frame on the wall, too small to read from the door."""
+    s = Svg(200, 180)
+    s.rect(6, 6, 188, 168, rx=10, fill="wood", stroke="ink", width=5)
+    s.rect(22, 22, 156, 136, rx=4, fill="cream", stroke="ink", width=3)
+    _sketched_window(s, 62, 54, 76, 84, 3)
+    return s
+
+
+def r39_sketch_view():
+    """The sketch close up: the window drawn with its four panes, a round badge in each for
+    the number the room writes on it (the order she read the signs in)."""
+    s = Svg(700, 760)
+    s.rect(10, 10, 680, 740, rx=18, fill="wood", stroke="ink", width=8)
+    s.rect(50, 50, 600, 660, rx=6, fill="cream", stroke="ink", width=5)
+    _sketched_window(s, 150, 150, 400, 480, 8)
+    for cx in (250, 450):
+        for cy in (270, 510):
+            s.circle(cx, cy, 62, fill="white", stroke="ink", width=5)
+    return s
+
+
 def build_room39(folder):
     pictures = {
+        "r39_sketch": r39_sketch(),
+        "r39_sketch_view": r39_sketch_view(),
         "r39_window": r39_window(),
         "r39_curtain": r39_curtain(),
         "r39_book": r39_book(),
