@@ -338,10 +338,11 @@ def r40_sky():
         for x, y in placed:
             s.poly(star_points(x, y, 20, 8), fill="light", stroke="sun", width=3)
 
-    # Placed and turned unlike the chart, so that the figures must be found by their shape.
+    # A telescope shows the sky upside down: every figure is the chart's turned half round, and
+    # the left one is on the right, so the figures are found by their shape, turned alike.
     figure(CROWN, 400, 230, 1.3, 180)
-    figure(KITE, 560, 520, 0.9, 30, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
-    figure(HOOK, 220, 500, 1.3, 100)
+    figure(KITE, 560, 520, 0.9, 180, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
+    figure(HOOK, 220, 500, 1.3, 180)
     return s
 
 
