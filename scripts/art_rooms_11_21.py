@@ -126,6 +126,8 @@ def build(folder):
     save(card_reader(True), "r18_reader_card")
     save(key_card(), "r18_key_card")
     save(box_cover(), "r18_box_cover")
+    save(window_pane(True), "r18_pane_lit")
+    save(window_pane(False), "r18_pane_dark")
     save(screw_pad(), "r19_screw")
     save(dead_bulb(), "r20_bulb_dead")
     save(shadow_bird(), "r13_shadow_bird")
@@ -334,8 +336,8 @@ def lighthouse(r):  # 16: the keeper's lanterns; his log lies on the barrel
 
 
 def boiler():
-    """A standing boiler: a round-topped tank with a pressure gauge, a fire window glowing at its
-    foot, feet on the floor and its flue going up."""
+    """A standing boiler: a round-topped tank with a pressure gauge in the red, a fire window
+    glowing at its foot, feet on the floor and its flue going up."""
     s = Svg(280, 700)
     s.rect(116, 0, 48, 120, fill="grey_dark", stroke="ink", width=5)
     s.rect(20, 100, 240, 560, rx=110, fill="teal", stroke="ink", width=6)
@@ -345,8 +347,10 @@ def boiler():
     for i in range(7):
         a = math.radians(150 + i * 40)
         s.line(140 + 38 * math.cos(a), 220 + 38 * math.sin(a), 140 + 46 * math.cos(a), 220 + 46 * math.sin(a),
-               stroke="ink", width=4)
-    s.line(140, 220, 170, 196, stroke="coral_dark", width=7)
+               stroke="coral_dark" if i >= 5 else "ink", width=8 if i >= 5 else 4)
+    # The needle stands in the red at the top of the scale: the boiler roars. It points between
+    # the knobs' eighth turns, so it does not read as a setting for them.
+    s.line(140, 220, 168, 236, stroke="coral_dark", width=7)
     s.circle(140, 220, 8, fill="ink")
     s.rect(70, 520, 140, 100, rx=18, fill="ink")
     s.path("M95 610 C90 570 120 560 115 530 C140 555 130 575 140 590 C150 565 170 560 165 540 C190 570 185 600 180 610 Z",
@@ -469,6 +473,24 @@ def key_card():
     s.rect(8, 40, 134, 16, fill="teal")
     s.rect(24, 66, 34, 28, rx=5, fill="sun", stroke="ink", width=4)
     s.line(72, 80, 124, 80, stroke="grey_dark", width=5)
+    return s
+
+
+def window_pane(lit):
+    """A pane of the window across the yard: a lit one shows its lamp hanging in the light, a dark
+    one the night sky and the moon, so that the two differ in shape as well as in colour."""
+    s = Svg(124, 140)
+    if lit:
+        s.rect(0, 0, 124, 140, fill="light")
+        s.line(62, 0, 62, 50, stroke="ink", width=5)
+        s.path("M40 50 L84 50 L100 86 L24 86 Z", fill="sun_dark", stroke="ink", width=5)
+        s.circle(62, 96, 12, fill="white", stroke="ink", width=4)
+    else:
+        s.rect(0, 0, 124, 140, fill="sky_dark")
+        s.circle(70, 60, 26, fill="cream")
+        s.circle(84, 50, 24, fill="sky_dark")
+        s.circle(30, 104, 4, fill="cream")
+        s.circle(96, 116, 3, fill="cream")
     return s
 
 

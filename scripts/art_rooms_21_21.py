@@ -50,7 +50,7 @@ def recipe_open():
         y = 24 + row * 57
         s.group("translate(26 %d) scale(0.46)" % (y + 2), lambda g, kind=kind: art_rooms_1_10.draw_shape(
             g, kind, fill="wood_dark", rim="ink"))
-        scale = 0.4 + 0.2 * size
+        scale = 0.34 * 1.53 ** (size - 1)
         s.group("translate(92 %d) scale(%.2f)" % (y + 26 - 22 * scale, scale), lambda g: draw_spoon(g, 0, 0))
         if row < len(RECIPE) - 1:
             s.line(30, y + 53, 290, y + 53, stroke="sand", width=3)

@@ -436,8 +436,9 @@ def console_desk(r, x, w=300):
     c = r.calm("sky_dark", 0.3)
     r.path("M%d %dh%dl40 -120h-%dz" % (x, FLOOR_Y - 300, w, w - 80), c)
     r.rect(x, FLOOR_Y - 300, w, 300, mix(c, "ink", 0.12))
+    # A row of plain lamps, all alike, so that nothing on the desk reads as a colour code.
     for i in range(4):
-        r.circle(x + 70 + i * 50, FLOOR_Y - 360, 12, r.calm(["sun", "sage", "coral", "teal"][i], 0.2))
+        r.circle(x + 70 + i * 50, FLOOR_Y - 360, 12, r.calm("grey", 0.2))
 
 
 def washer(r, x):

@@ -26,6 +26,7 @@ def office(r):  # 11: a torn note and a combination lock
     p.floor_carpet(r, "sky")
     p.desk(r, 0, w=300)
     p.cabinet(r, 840, w=220, h=560, colour="grey", doors=1)
+    r.rect(1000, FLOOR_Y - 330, 16, 70, r.shade("grey"), rx=8)  # the cabinet door's handle
     p.picture(r, 946, 470, 96, 130, art="sun")
 
 

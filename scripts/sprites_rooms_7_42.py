@@ -62,12 +62,12 @@ def clock_hand(length, width, colour):
 
 
 def dial_face():
-    """A dial with twelve positions: a dot at each, a larger one at the top."""
+    """A dial with six stops, one a tap: a dot at each, a larger one at the top."""
     s = Svg(260, 260)
     s.circle(130, 130, 122, fill="grey", stroke="ink", width=6)
     s.circle(130, 130, 102, fill="paper", stroke="ink", width=4)
-    for k in range(12):
-        x, y = polar(130, 130, 86, k * 30)
+    for k in range(6):
+        x, y = polar(130, 130, 86, k * 60)
         s.circle(x, y, 9 if k == 0 else 6, fill="ink")
     return s
 
@@ -125,13 +125,6 @@ def window_frame():
             holes.append("M%d %d h112 v128 h-112 Z" % (x, y))
     s.path(outer + " " + " ".join(holes), fill="cream", stroke="ink", width=5, extra='fill-rule="evenodd"')
     s.rect(-4, 480, 448, 20, fill="sand", stroke="ink", width=4)
-    return s
-
-
-def pane(lit):
-    s = Svg(124, 140)
-    s.rect(0, 0, 124, 140, fill="light" if lit else "sky_dark")
-    s.path("M16 104 L70 30" if lit else "M16 104 L50 60", stroke="white" if lit else "sky", width=8, opacity=0.7)
     return s
 
 
@@ -616,8 +609,6 @@ def build(folder):
     save(light_tile(True), "light_tile_on")
     save(light_tile(False), "light_tile_off")
     save(window_frame(), "window_panes")
-    save(pane(True), "pane_lit")
-    save(pane(False), "pane_dark")
     save(light_switch(True), "light_switch_on")
     save(light_switch(False), "light_switch_off")
     save(vent(False), "vent_cover")

@@ -11,7 +11,9 @@
 //                 10 texts; median and 99th percentile of the frames' own time
 //   room          processor time per frame of room 26 (rounded panels,     target <= 1.1 x bare
 //                 cards, texts) with a small square pulsing in a corner, so
-//                 that every frame is drawn whole
+//                 that every frame changes and is drawn (the bare program
+//                 draws it all; doors copies what did not change from its
+//                 still layer)
 //   idle          processor share of a still screen over 10 seconds         target < 2 % of a core
 //
 //   bench_frontend [--rows FILE] [startup] [screenshot] [animated] [room] [idle]   (all if none)

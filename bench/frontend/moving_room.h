@@ -1,6 +1,7 @@
 #pragma once
 // A room of the game on screen with something in it moving, for the frontend benchmark's
-// animated-room figure: doors draws the room whole in every frame, as the bare program does.
+// animated-room figure: every frame differs from the one before, so both programs draw one
+// every 60th of a second.
 
 #include <filesystem>
 

@@ -16,8 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float kMagnified = 50;
-constexpr float kFinePrint = 10;
+constexpr int kRevealChime = 6;
 
 void setFontSize(ElementItems& marker, rt::Node& image, float size) {
     rt::Node* text = image.child(0);
@@ -59,17 +58,26 @@ void ElementItems::onPointerDown() {
 void ElementItems::describe(rt::ClassBuilder<ElementItems>& c) {
     c.field("count", &ElementItems::count)
         .field("ball", &ElementItems::ball)
+        .field("litSize", &ElementItems::litSize)
+        .field("restSize", &ElementItems::restSize)
+        .field("chime", &ElementItems::chime)
         .check([](const ElementItems& marker, const std::function<void(std::string)>& report) {
             if (marker.node().tag == "ball") checkBall(marker.node(), report);
         });
 }
 
 void ElementItems::onTriggerEnter(rt::Node& other) {
-    if (other.tag == "image") setFontSize(*this, other, kMagnified);
+    if (other.tag != "image") return;
+    setFontSize(*this, other, litSize);
+    if (!chime) return;
+    for (const auto& seen : lit)
+        if (seen.get() == &other) return;
+    lit.emplace_back(&other);
+    SoundManager::play(engine(), kRevealChime);
 }
 
 void ElementItems::onTriggerLeave(rt::Node& other) {
-    if (other.tag == "image") setFontSize(*this, other, kFinePrint);
+    if (other.tag == "image") setFontSize(*this, other, restSize);
 }
 
 }  // namespace game

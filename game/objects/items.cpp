@@ -33,6 +33,7 @@ constexpr int kUnlockSound = 8;
 constexpr rt::Color kWhite{1, 1, 1, 1};
 constexpr rt::Color kDim{0.65f, 0.65f, 0.65f, 1};
 constexpr rt::Color kGreen{0, 1, 0, 1};
+constexpr rt::Color kOut{1, 1, 1, 0};
 constexpr float kTurnOnPress = -80;  // degrees, room 22's magnifier
 constexpr rt::Vec3 kFullSize{1, 1, 1};
 constexpr rt::Vec3 kMagnifierSize{0.3f, 0.3f, 1};
@@ -137,7 +138,8 @@ void Items::onPointerUp() {
     rt::Node& self = node();
     numberMove = 0;
     if (count >= 2) {
-        tintDark(gameManager.get(), kDim);
+        // Room 20's `dark` is the torch's light: it goes out with the torch back on the tray.
+        tintDark(gameManager.get(), level == 20 ? kOut : kDim);
         if (level == 20) {
             if (self.animator) self.animator->enabled = false;
             self.rotation = 0;

@@ -5,6 +5,8 @@
 //   compared exactly); the room is won on the press that lights the ninth tile;
 // - switches: "button1" … "button9" are tiles themselves and flip only themselves; each is the
 //   answer slot of its number, won through GameManager::checkTrue2 once every slot is right.
+//   A press records every switch of the box as it stands, so that a switch that starts the
+//   right way round counts as right without being touched.
 // Tiles keep flipping after the win, but the win is reported only once.
 
 #include <string>
@@ -30,6 +32,25 @@ void flip(Level9& tile) {
     if (tile.count != 0 && tile.count != 1) return;
     tile.changeColor();
     tile.count = 1 - tile.count;
+}
+
+// The slots of the pressed switch's neighbours (the switches of its parent) take the states
+// their switches show; switches whose slot the answer lacks are left out.
+void recordNeighbours(GameManager& game, const rt::Node& pressed) {
+    const rt::Node* box = pressed.parent();
+    if (!box) return;
+    for (int c = 0; c < box->childCount(); ++c) {
+        const rt::Node* other = box->child(c);
+        if (!other || other == &pressed) continue;
+        const auto k = numberAfter(other->name, "button", 1, kSwitchCount);
+        const Level9* tile = other->get<Level9>();
+        const size_t i = k ? static_cast<size_t>(*k - 1) : 0;
+        if (!k || !tile || i >= game.num.size() || i >= game.answerTrue.size() ||
+            i >= game.listNumberTrue.size())
+            continue;
+        game.num[i] = tile->count;
+        game.listNumberTrue[i] = tile->count == game.answerTrue[i] ? 1 : 0;
+    }
 }
 
 }  // namespace
@@ -69,6 +90,7 @@ void MapLevel::maplevel9() {
             flip(*tile);
             slot = tile->count;
         }
+        recordNeighbours(*gameManager, *pressed);
         recordSlot(*k, slot);
     }
 }

@@ -68,7 +68,7 @@ std::uint64_t DrawList::hash() const {
             h.f(d.corner);
             h.i(static_cast<int>(d.fillMethod));
             h.f(d.fill);
-            h.i(d.fillFromEnd);
+            h.i(d.fillFromEnd * 2 + d.keepAspect);
         } else {
             h.s(d.text);
             h.f(d.fontSize);

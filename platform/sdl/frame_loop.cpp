@@ -69,6 +69,10 @@ void FrameLoop::handle(const SDL_Event& e) {
             p_.renderer.dropTextures();
             dirty_ = true;
             break;
+        case InputAction::TargetsLost:
+            p_.renderer.forgetLayer();
+            dirty_ = true;
+            break;
         case InputAction::Redraw:
             dirty_ = true;
             break;

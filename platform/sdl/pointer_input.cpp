@@ -42,7 +42,7 @@ InputAction PointerInput::translate(const SDL_Event& e, const Letterbox& box) {
                     return {};
             }
         case SDL_RENDER_TARGETS_RESET:
-            return {InputAction::Redraw, {}};
+            return {InputAction::TargetsLost, {}};
         case SDL_RENDER_DEVICE_RESET:
             return {InputAction::TexturesLost, {}};
         case SDL_QUIT:

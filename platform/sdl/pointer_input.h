@@ -26,6 +26,7 @@ struct InputAction {
         ToggleFullscreen,
         Redraw,        // the window was uncovered or resized
         TexturesLost,  // the renderer lost its textures: make them again
+        TargetsLost,   // what was drawn into target textures is gone: draw it again
         Quit,
     };
     Kind kind = None;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/utf8_text.h"
+#include "platform/sdl/footprints.h"
+#include "platform/sdl/layer_plan.h"
 #include "platform/sdl/shapes.h"
 
 namespace rt::sdl {
@@ -73,53 +75,87 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextR
       textRaster_(text),
       log_(std::move(log)),
       sprites_(renderer),
-      texts_(renderer) {}
+      texts_(renderer),
+      layer_(renderer) {}
 
 void SceneRenderer::dropTextures() {
     sprites_.clear();
     texts_.clear();
+    layer_.drop();
 }
 
 void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clip_ = -2;
-    frame_ = {&list, &box, 0, false};
-    for (const DrawItem& d : list.items) {
-        setClip(d.clip, list, box);
-        if (d.kind == DrawKind::Picture)
-            drawPicture(d, box);
-        else
-            drawText(d, box);
-        ++frame_.item;
+    frame_ = {&list, &box, 0, false, false};
+    // A picture still drawn from a stand-in is about to change: nothing is kept while one is.
+    LayerPlan plan;
+    if (layer_.available() && !settling()) {
+        static const std::vector<std::size_t> none;
+        const bool shown = layer_.drawnFor(box);
+        plan = planLayer(list, box,
+                         {.kept = kept_,
+                          .touched = touched_,
+                          .touchedHere = touchedBox_ == box,
+                          .covers = shown ? layer_.items() : 0,
+                          .lifted = shown ? layer_.lifted() : none});
     }
+    if (!plan.keep) layer_.forget();
+    touched_.resize(list.items.size());
+    touchedBox_ = box;
+    // The layer's textures are in use although only the layer is drawn: they stay as they would.
+    if (layer_.items() == 0) layerTextures_.clear();
+    for (const UsedTexture& t : layerTextures_) t.cache->touch(t.source, t.a, t.b);
+    if (plan.covers > layer_.items() && layer_.beginDrawing(box)) {
+        frame_.intoLayer = true;
+        clip_ = -2;
+        for (std::size_t i = layer_.items(); i < plan.covers; ++i)
+            if (!std::binary_search(plan.lifted.begin(), plan.lifted.end(), i)) drawItem(i);
+        frame_.intoLayer = false;
+        layer_.endDrawing(plan.covers, std::move(plan.lifted));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = -2;
+    if (layer_.items() > 0) {
+        layer_.copyToOutput();
+        for (std::size_t i : layer_.lifted()) drawItem(i);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = layer_.items(); i < list.items.size(); ++i) drawItem(i);
     for (auto& [wanted, surface] : ready_) SDL_FreeSurface(surface);
     ready_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.endFrame();
     texts_.endFrame();
+    if (settling()) layer_.forget();
+    if (layer_.available()) kept_.keep(list);
 }
 
-void SceneRenderer::setClip(int clip, const DrawList& list, const Letterbox& box) {
-    if (clip == clip_) return;
-    clip_ = clip;
-    PixelRect c = box.canvasRect();
-    float l = c.x, t = c.y, r = c.x + c.w, b = c.y + c.h;
-    if (clip >= 0 && clip < static_cast<int>(list.clips.size())) {
-        const CanvasRect& area = list.clips[clip];
-        Vec2 tl = box.toPixels({area.centre.x - area.size.x / 2, area.centre.y + area.size.y / 2});
-        Vec2 br = box.toPixels({area.centre.x + area.size.x / 2, area.centre.y - area.size.y / 2});
-        l = std::max(l, tl.x);
-        t = std::max(t, tl.y);
-        r = std::min(r, br.x);
-        b = std::min(b, br.y);
+const SizedTextures::Entry* SceneRenderer::texture(SizedTextures& cache, std::string_view source,
+                                                   int a, int b, const SizedTextures::Make& make) {
+    const SizedTextures::Entry* e = cache.get(source, a, b, make);
+    if (e && frame_.intoLayer) layerTextures_.push_back({&cache, std::string(source), a, b});
+    return e;
+}
+
+void SceneRenderer::drawItem(std::size_t i) {
+    const DrawList& list = *frame_.list;
+    const Letterbox& box = *frame_.box;
+    const DrawItem& d = list.items[i];
+    frame_.item = i;
+    if (d.clip != clip_) {
+        clip_ = d.clip;
+        clipRect_ = clipArea(d.clip, list, box);
+        SDL_RenderSetClipRect(renderer_, &clipRect_);
     }
-    SDL_Rect rect{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), 0, 0};
-    rect.w = std::max(0, static_cast<int>(std::lround(r)) - rect.x);
-    rect.h = std::max(0, static_cast<int>(std::lround(b)) - rect.y);
-    SDL_RenderSetClipRect(renderer_, &rect);
+    if (d.kind == DrawKind::Picture) {
+        touched_[i] = pictureFootprint(d, box, clipRect_);
+        drawPicture(d, box);
+    } else {
+        touched_[i] = {clipRect_.x, clipRect_.y, 0, 0};
+        drawText(d, box);
+    }
 }
 
 SDL_Point SceneRenderer::pixelSize(const DrawItem& d, const Letterbox& box, Vec2& size) {
@@ -184,7 +220,8 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
 
     const SizedTextures::Entry* e = nullptr;
     if (!d.sprite.empty()) {
-        e = sprites_.get(d.sprite, w, h, [&](int a, int b) { return rasterised(d.sprite, a, b); });
+        e = texture(sprites_, d.sprite, w, h,
+                    [&](int a, int b) { return rasterised(d.sprite, a, b); });
         if (!e) return;  // missing picture: logged by SpriteFiles
     } else if (d.corner > 0) {
         const int radius = static_cast<int>(std::lround(d.corner * box.scale()));
@@ -200,7 +237,7 @@ void SceneRenderer::drawPicture(const DrawItem& d, const Letterbox& box) {
             return;
         }
         key_ = "#rounded/" + std::to_string(radius);
-        e = sprites_.get(key_, w, h, [radius](int a, int b) {
+        e = texture(sprites_, key_, w, h, [radius](int a, int b) {
             return roundedRectSurface(a, b, static_cast<float>(radius));
         });
     }
@@ -272,7 +309,7 @@ void SceneRenderer::drawRoundedSlices(const DrawItem& d, SDL_FPoint centre, floa
     if (cx > 0) {
         key_ = "#corners/" + std::to_string(cx);
         const int side = cx * 2;
-        const SizedTextures::Entry* e = sprites_.get(key_, side, side, [cx](int a, int c) {
+        const SizedTextures::Entry* e = texture(sprites_, key_, side, side, [cx](int a, int c) {
             return roundedRectSurface(a, c, static_cast<float>(cx));
         });
         if (e) {
@@ -351,7 +388,7 @@ void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
                    : "\x1f"
                      "r";
     key_ += static_cast<char>('0' + static_cast<int>(d.align));
-    const SizedTextures::Entry* e = texts_.get(key_, px, wrap, [&](int a, int b) {
+    const SizedTextures::Entry* e = texture(texts_, key_, px, wrap, [&](int a, int b) {
         return textRaster_.render(d.text, a, b, d.align, d.bold);
     });
     checkText(d);
@@ -372,6 +409,10 @@ void SceneRenderer::drawText(const DrawItem& d, const Letterbox& box) {
     SDL_SetTextureColorMod(e->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(e->texture, col.a);
     const SDL_FRect dst{c.x + local.x, c.y + local.y, local.w, local.h};
+    // Turned about the item's centre: a box centred there that holds the text holds it turned.
+    const float reachX = std::max(std::abs(local.x), std::abs(local.x + local.w));
+    const float reachY = std::max(std::abs(local.y), std::abs(local.y + local.h));
+    touched_[frame_.item] = boxFootprint({c.x, c.y}, 2 * reachX, 2 * reachY, turned(d), clipRect_);
     if (!turned(d) && !d.flipX && !d.flipY) {
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
         return;

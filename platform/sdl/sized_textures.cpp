@@ -101,6 +101,13 @@ const SizedTextures::Entry* SizedTextures::get(std::string_view source, int a, i
     return nearest;
 }
 
+void SizedTextures::touch(std::string_view source, int a, int b) {
+    auto it = sources_.find(source);
+    if (it == sources_.end()) return;
+    for (Entry& e : it->second.entries)
+        if (e.a == a && e.b == b) e.lastUsed = frame_;
+}
+
 void SizedTextures::endFrame() {
     // A texture unused for a while goes when a newer size of its source is in use.
     for (auto it = sources_.begin(); it != sources_.end();) {

@@ -47,6 +47,9 @@ class SizedTextures {
     /// The texture of `source` at size (a, b), or the nearest stand-in; null when the source
     /// cannot be made at all (make returned null for its first size).
     const Entry* get(std::string_view source, int a, int b, const Make& make);
+    /// Counts the texture of `source` at size (a, b) as used in this frame without drawing it
+    /// (it is shown from a copy kept elsewhere); nothing when there is none.
+    void touch(std::string_view source, int a, int b);
     /// Ends a frame: drops what is stale or over the budget.
     void endFrame();
     /// Whether a size waits to be made (the picture will change once it is).

@@ -123,6 +123,13 @@ TEST(DrawProportions, APictureThatKeepsItsProportionsIsFittedAndCentredInItsBox)
     const auto shot = world.picture();
     for (const Sample& s : samples)
         EXPECT_TRUE(near(shot.at(s.x, s.y), s.colour, 12)) << s.what << ": " << shot.at(s.x, s.y);
+
+    // Told to keep them later, once all rests, the stretched picture is fitted on the next frame.
+    for (int i = 0; i < 60 && !world.frame(); ++i) {
+    }
+    world.engine().invoke([&] { world.engine().find("Stretched")->image->preserveAspect = true; });
+    world.frame();
+    EXPECT_TRUE(near(world.at(-300, 180), black, 12)) << world.at(-300, 180);
 }
 
 TEST_F(DrawTest, StillSceneIsNotDrawnAgain) {

@@ -89,6 +89,7 @@ class SdlWorld {
     rt::Engine& engine() { return *engine_; }
     rt::sdl::GameWindow& window() { return *window_; }
     rt::sdl::FrameLoop& loop() { return *loop_; }
+    rt::sdl::SceneRenderer& renderer() { return *renderer_; }
     TapCounter* counter() { return engine_->find<TapCounter>(); }
     /// Runs one frame of the loop (events, step, drawing when changed).
     bool frame(float dt = 1.0f / 60) { return loop_->frame(dt); }

@@ -139,6 +139,33 @@ TEST(Switches, TheRoomIsWonWhenEverySwitchIsRightAndNotAgainAfterIt) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 2), 1) << "one win sound";
 }
 
+// Switches the box opens with the right way round (2 and 4 up, as their targets want), as a
+// template that starts them so would: they count without being touched, so flipping every
+// switch is wrong and flipping only the wrong ones wins.
+void startUp(RoomSession& s, int k) {
+    switchNode(s, k).get<game::Level9>()->count = 1;
+    switchNode(s, k).image->sprite = {"tile_on"};
+}
+
+TEST(Switches, ASwitchThatStartsRightCountsWithoutBeingTouched) {
+    RoomSession s(15);
+    startUp(s, 2);
+    startUp(s, 4);
+    s.press("button1");
+    EXPECT_EQ(s.play().listNumberTrue, (Ints{0, 1, 1, 1}));
+    EXPECT_FALSE(s.play().gameOver);
+    s.press("button1");
+    EXPECT_TRUE(s.play().gameOver) << "the untouched switches 2 and 4 were right all along";
+}
+
+TEST(Switches, FlippingEverySwitchOfAMixedStartIsWrong) {
+    RoomSession s(15);
+    startUp(s, 2);
+    for (int k = 1; k <= 4; ++k) s.press("button" + std::to_string(k));
+    EXPECT_EQ(s.play().listNumberTrue, (Ints{0, 0, 0, 1}));
+    EXPECT_FALSE(s.play().gameOver);
+}
+
 TEST(Switches, ASwitchWhoseSlotTheAnswerLacksIsLoggedAndDoesNotFlip) {
     RoomSession s(15);
     s.press("button5");

@@ -1,6 +1,7 @@
-// The three drag modes and the magnifiers (room 22), and the drops that act (room 38), dragged
-// with the pointer as the player's finger moves. A free item (mode 2 or more) hangs 2 world
-// units, 384 canvas units, above the finger, so the finger stops that far below a target.
+// The three drag modes, the magnifiers (room 22), the torch (room 20) and the drops that act
+// (room 38), dragged with the pointer as the player's finger moves. A free item (mode 2 or
+// more) hangs 2 world units, 384 canvas units, above the finger, so the finger stops that far
+// below a target.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,37 @@ TEST(Magnifier, EnlargesTheFinePrintWhileOverIt) {
     EXPECT_EQ(print.fontSize, 10);
     EXPECT_FALSE(glass.start);
     EXPECT_EQ(glass.ball.get(), &r.node("Stamp")) << "the last target is kept";
+}
+
+// The torch (room 20) lights scratched digits big enough to read on a phone, chimes the first
+// time each one is found, and its light goes out when it is let go.
+TEST(Torch, LightsEachDigitBigChimesOnEachFirstFindAndGoesOutWhenLetGo) {
+    RoomPlay r(22);
+    rt::TextLabel& first = *r.node("Stamp").child(0)->label;
+    rt::TextLabel& second = *r.node("Stamp2").child(0)->label;
+    r.pointerDownOn("Torch");
+    EXPECT_EQ(r.room().dark->image->color, kLit) << "the light is on while the torch is held";
+    r.frame();
+    r.sounds();  // the drag sound of the first held frame
+    r.moveTo(under(r, "Stamp"));
+    r.frame();
+    EXPECT_EQ(first.fontSize, 84);
+    EXPECT_EQ(r.sounds(), std::vector<int>{6}) << "the first find chimes";
+    r.moveTo({0, -800});
+    r.frame();
+    EXPECT_EQ(first.fontSize, 3) << "out of the light it is a speck again";
+    r.moveTo(under(r, "Stamp"));
+    r.frame();
+    EXPECT_EQ(first.fontSize, 84);
+    EXPECT_EQ(r.sounds(), std::vector<int>{}) << "a digit found before does not chime again";
+    r.moveTo(under(r, "Stamp2"));
+    r.frame();
+    EXPECT_EQ(second.fontSize, 84);
+    EXPECT_EQ(r.sounds(), std::vector<int>{6}) << "another digit is a find of its own";
+    r.release();
+    r.frame();
+    EXPECT_EQ(second.fontSize, 3);
+    EXPECT_EQ(r.room().dark->image->color, (rt::Color{1, 1, 1, 0})) << "no glow left on the tray";
 }
 
 TEST(Drop, TheKeyOpensTheLockWhichThenOpensTheRoom) {
