@@ -517,7 +517,9 @@ def fireplace(r, x, w=300):
     r.rect(x - 20, FLOOR_Y - 560, w + 40, 40, mix(c, "ink", 0.08), rx=8)
     r.rect(x, FLOOR_Y - 520, w, 520, c)
     r.rect(x + 50, FLOOR_Y - 330, w - 100, 330, r.shade("wood", 0.45), rx=10)
-    r.path("M%d %dc-40 -50 -10 -110 10 -150c20 50 60 90 10 150z" % (x + w // 2, FLOOR_Y - 20), r.calm("sun", 0.1))
+    # The fire burns on logs high in the hearth, clear of the How to button below it.
+    r.rect(x + 90, FLOOR_Y - 170, w - 180, 26, r.calm("wood", 0.2), rx=13)
+    r.path("M%d %dc-40 -50 -10 -110 10 -150c20 50 60 90 10 150z" % (x + w // 2, FLOOR_Y - 170), r.calm("sun", 0.1))
 
 
 def towel_rail(r, x, y, colour="teal"):

@@ -1,12 +1,13 @@
 // The balloons: a draggable item that touches a ball (an object tagged "ball" and named by its
 // number k) pops it. The ball's entry k − 1 of listGameobj hides, a copy of `effect` plays where
-// it stood, and child k of every element fades. `number` counts the balls reached; the fifth
-// shows the code (child k − 1 of level9's second slot node, and a copy of panelAnswer1 under
-// child k of every element) and stops the item that did it. Later balls still pop and fade but
-// do not finish again.
+// it stood with the pop sound, and child k of every element fades. `number` counts the balls
+// reached; the fifth shows the code (child k − 1 of level9's second slot node, and a copy of
+// panelAnswer1 under child k of every element) and stops the item that did it. Later balls still
+// pop and fade but do not finish again.
 
 #include <string>
 
+#include "game/menus/sound_manager.h"
 #include "game/play/game_manager.h"
 #include "game/room/control_names.h"
 #include "game/room/map_level.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kBallsToFinish = 5;
 constexpr rt::Color kTransparentWhite{1, 1, 1, 0};
 constexpr rt::Vec3 kCodeScale{2, 2, 2};
+constexpr int kPopSound = 7;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void MapLevel::closeAni8(rt::Node& job, rt::Node& job2) {
     }
 
     number += 1;
+    SoundManager::play(engine(), kPopSound);
     if (effect) {
         rt::Node* parent = gameManager ? gameManager->canvas.get() : nullptr;
         rt::Node* puff = engine().instantiate(*effect, parent);

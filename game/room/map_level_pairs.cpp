@@ -3,6 +3,7 @@
 // on child 0) have the same text and the same colour vanish, each leaving a copy of `effect`;
 // two that differ turn face down again. A card that is face up, and every card until a try is
 // over, takes the tap and refuses it: the press sound, nothing turns.
+// The judgement is heard: a pair plays the reveal chime, two cards that differ the wrong sound.
 // Each vanishing card leaves its effect 35 units right of and above where it stood on screen.
 // When the sixth pair has vanished, the four cards at `level9` entries 4, 5, 7 and 14 (which
 // pair with nothing) turn up by themselves, lock and line up in a column at x = −70, and `lip`
@@ -30,6 +31,8 @@ constexpr const char* kHandler = "MapLevel.mapLevel26";
 constexpr size_t kBack = 0;
 constexpr size_t kFace = 1;
 constexpr rt::Vec3 kEffectOffset{35, 35, 0};
+constexpr int kWrongSound = 3;  // two cards that differ
+constexpr int kPairSound = 6;   // a pair found
 
 // The cards that pair with nothing, by `level9` entry, and where each ends in the column.
 struct LastCard {
@@ -101,10 +104,12 @@ rt::TimedSequence MapLevel::showLv26On(rt::Ref<rt::Node> job) {
 
     rt::Node* first = listGameobj[0].get();
     if (!first || !isPair(*first, *job)) {
+        SoundManager::play(engine(), kWrongSound);
         startSequence(showLv26Off());
         co_return;
     }
     ++number;
+    SoundManager::play(engine(), kPairSound);
     for (rt::Node* card : {first, job.get()}) {
         rt::Node* canvas = gameManager ? gameManager->canvas.get() : nullptr;
         rt::Node* copy = effect ? engine().instantiate(*effect, canvas) : nullptr;

@@ -72,7 +72,9 @@ TEST(Pairs, AFailedTryTurnsBackOnTimeAndRefusesOtherCardsUntilItIsOver) {
     ASSERT_TRUE(press(s, 4));  // the same "A" in red: no pair
     s.wait(0.25);
     EXPECT_TRUE(faceUp(s, 4));
+    s.sounds();
     s.wait(0.5);  // judged at 0.5 s, turning back from 0.75 s
+    EXPECT_EQ(s.sounds(), Ints{3}) << "the mismatch is heard as wrong";
     EXPECT_EQ(turning(s, 0), 1);
     EXPECT_EQ(turning(s, 4), 1);
     s.sounds();
@@ -99,9 +101,11 @@ TEST(Pairs, APairVanishesAt05SecondsEachCardLeavingAnEffectBesideIt) {
     const rt::Vec3 second = card(s, 1)->canvasPosition();
     ASSERT_TRUE(press(s, 0));
     ASSERT_TRUE(press(s, 1));
+    s.sounds();
     s.wait(0.45);
     EXPECT_NE(card(s, 0), nullptr);
     s.wait(0.05);
+    EXPECT_EQ(s.sounds(), Ints{6}) << "the pair found is heard";
     EXPECT_EQ(card(s, 0), nullptr);
     EXPECT_EQ(card(s, 1), nullptr);
     EXPECT_EQ(s.room().number, 1);

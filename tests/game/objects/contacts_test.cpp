@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float kLift = 384;
 constexpr rt::Color kTransparentWhite{1, 1, 1, 0};
+constexpr int kPop = 7;  // sound slot
 
 int touches(RoomPlay& r, const std::string& marked) {
     return r.anyNode(marked).get<game::ElementItems>()->count;
@@ -120,9 +122,15 @@ TEST(Balloons, EachPopHidesItsBalloonFadesItsMarkAndTheFifthShowsTheCode) {
     EXPECT_TRUE(r.node("Pin2").trigger->enabled);
 }
 
-TEST(Balloons, APopLeavesAShortPuffWhereTheBalloonWas) {
+bool heard(const std::vector<int>& sounds, int slot) {
+    return std::find(sounds.begin(), sounds.end(), slot) != sounds.end();
+}
+
+TEST(Balloons, APopIsHeardAndLeavesAShortPuffWhereTheBalloonWas) {
     RoomPlay r(29);
+    r.sounds();
     pop(r, "Pin", 3);
+    EXPECT_TRUE(heard(r.sounds(), kPop));
     rt::Node* puff = r.engine().find("Puff");
     ASSERT_NE(puff, nullptr);
     EXPECT_EQ(puff->parent(), r.gm().canvas.get());
@@ -134,7 +142,9 @@ TEST(Balloons, APopLeavesAShortPuffWhereTheBalloonWas) {
 TEST(Balloons, TouchingAPoppedBalloonAgainDoesNothing) {
     RoomPlay r(29);
     pop(r, "Pin", 2);
+    r.sounds();
     pop(r, "Pin", 2);
+    EXPECT_FALSE(heard(r.sounds(), kPop)) << "no second pop";
     EXPECT_EQ(touches(r, "2"), 2);
     EXPECT_EQ(r.room().number, 1);
     EXPECT_TRUE(r.node("Pin").animator->enabled);
