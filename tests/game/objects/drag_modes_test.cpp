@@ -213,6 +213,18 @@ TEST(Drop, TheBatteryWakesTheKeypadSlots) {
     for (auto& slot : r.room().level9) EXPECT_TRUE(slot->activeSelf());
 }
 
+TEST(Drop, AnItemWithNoUseIsRefusedWhereItIsLetGo) {
+    RoomPlay r(38);
+    r.sounds();
+    r.drag("FlatBattery", {under(r, "Socket")});
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 3})) << "the drag, then the refusal";
+    for (auto& slot : r.room().level9) EXPECT_FALSE(slot->activeSelf());
+    rt::Node& flat = r.node("FlatBattery");
+    EXPECT_EQ(flat.localPosition, (rt::Vec3{200, -500, 0})) << "back where it was picked up";
+    r.drag("FlatBattery", {{0, -800}});
+    EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "let go over nothing: no refusal";
+}
+
 TEST(Drop, ADropOnATargetItHasLeftDoesNothing) {
     RoomPlay r(38);
     r.drag("Battery", {under(r, "Socket"), {400, -800}});
