@@ -68,11 +68,6 @@ class GameManager : public rt::Behaviour {
     /// The on-screen keys; child 0 of each carries the key's caption.
     std::vector<rt::Ref<rt::Node>> btnKey;
     bool gameOver = false;
-    /// True from a wrong typed answer until its slots are emptied: the next key typed starts
-    /// a new answer instead of being refused by the full slots.
-    bool answerRefused = false;
-    /// Counts the wrong typed answers, so that only the latest one's late reset acts.
-    int refusals = 0;
     rt::Ref<rt::Node> backGroud;  // carries the background picture
     rt::Ref<rt::Node> panelHint;
     rt::Ref<rt::Node> panelSkip;
@@ -133,13 +128,8 @@ class GameManager : public rt::Behaviour {
     /// The red wrong-answer notice, shown 0.5 seconds after a wrong answer until the slots empty
     /// 2 seconds after it.
     rt::TimedSequence showfail();
-    /// After `time` seconds, hides the wrong-answer notice and empties the slots, unless the
-    /// player has begun mending the answer since (typed, deleted or cleared) or answered wrong
-    /// again: what they typed stays.
+    /// Empties the answer slots and puts the cursor back on slot 0 after `time` seconds.
     rt::TimedSequence failGame(float time);
-    /// At once: hides the wrong-answer notice, empties the answer slots and puts the cursor back
-    /// on slot 0 (the keypad's clear).
-    void clearAnswer();
 
     /// Applies countMusic / countSound (0 on, 1 muted) to the switch picture and the source;
     /// any other value changes nothing.

@@ -56,8 +56,6 @@ void GameManager::checkTrue() {
     if (!typable || numberTrue != static_cast<int>(slots.size())) {
         SoundManager::play(engine(), 3);
         numberTrue = 0;
-        answerRefused = true;
-        ++refusals;
         startSequence(showfail());
         startSequence(failGame(kWrongNoticeEnds));
         return;
@@ -110,29 +108,19 @@ rt::TimedSequence GameManager::showfail() {
 }
 
 rt::TimedSequence GameManager::failGame(float time) {
-    const int refusal = refusals;
     co_await rt::seconds(time);
     MapLevel* room = MapLevel::instance.get();
-    if (!room || gameOver || refusal != refusals) co_return;
-    // Still refused: the wrong answer stands as typed. Otherwise the player has started on a
-    // new answer, and those keys must not be wiped by this late reset.
-    if (answerRefused)
-        clearAnswer();
-    else if (room->panelAnswer1)
-        room->panelAnswer1->setActive(false);
-}
-
-void GameManager::clearAnswer() {
-    MapLevel* room = MapLevel::instance.get();
-    if (!room) return;
-    answerRefused = false;
+    if (!room || gameOver) co_return;
     if (room->panelAnswer1) room->panelAnswer1->setActive(false);
-    room->number = 0;
+    for (auto& slot : room->level9) {
+        if (slot && slot->label) slot->label->text.clear();
+        if (room->number > 0) --room->number;
+    }
     for (size_t i = 0; i < room->level9.size(); ++i) {
         rt::Node* slot = room->level9[i].get();
         if (!slot) continue;
-        const bool cursor = i == 0;
-        if (slot->label) slot->label->text = cursor ? kCursorMark : std::string{};
+        const bool cursor = static_cast<int>(i) == room->number;
+        if (cursor && slot->label) slot->label->text = kCursorMark;
         if (slot->animator) slot->animator->setInteger("int", cursor ? 1 : 0);
     }
 }

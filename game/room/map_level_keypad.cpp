@@ -69,9 +69,6 @@ void MapLevel::btnLv10() {
     const int slots = static_cast<int>(level9.size());
 
     if (name == "Answer" || name == "Answer1") {
-        // A key typed after a wrong answer starts the next answer at once.
-        if (number >= slots && gameManager && gameManager->answerRefused)
-            gameManager->clearAnswer();
         if (number >= slots) return;
         // Keys type only into a slot on show: a room may keep its slots hidden until the player
         // has earned them (room 38's screen lights up with the battery).
@@ -90,7 +87,6 @@ void MapLevel::btnLv10() {
         }
         if (name == "Answer" && number == slots && gameManager) gameManager->checkTrue();
     } else if (name == "button9") {
-        if (gameManager) gameManager->answerRefused = false;
         if (number > 0) --number;
         for (int i = 0; i < slots; ++i) {
             rt::Node* slot = level9[static_cast<size_t>(i)].get();
@@ -100,9 +96,7 @@ void MapLevel::btnLv10() {
             if (i > number) setText(*slot, "");
         }
     } else if (name == "button7") {
-        // At once, so that a key pressed right after C (even in the same frame) types into
-        // the emptied slots.
-        if (gameManager) gameManager->clearAnswer();
+        if (gameManager) startSequence(gameManager->failGame(0));
     } else if (name == "button8") {
         if (number == kGuessLength) submitGuess();
     }
