@@ -338,10 +338,11 @@ def r40_sky():
         for x, y in placed:
             s.poly(star_points(x, y, 20, 8), fill="light", stroke="sun", width=3)
 
-    # Placed and turned unlike the chart, so that the figures must be found by their shape.
+    # A telescope shows the sky upside down: every figure is the chart's turned half round, and
+    # the left one is on the right, so the figures are found by their shape, turned alike.
     figure(CROWN, 400, 230, 1.3, 180)
-    figure(KITE, 560, 520, 0.9, 30, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
-    figure(HOOK, 220, 500, 1.3, 100)
+    figure(KITE, 560, 520, 0.9, 180, edges=[(0, 1), (1, 2), (2, 3), (3, 0), (2, 4)])
+    figure(HOOK, 220, 500, 1.3, 180)
     return s
 
 
@@ -558,8 +559,40 @@ def r39_page():
     return s
 
 
+def _sketched_window(s, x, y, w, h, width):
+    """A pencil drawing of the window: the rod, the frame and its four panes."""
+    s.line(x - w * 0.08, y - h * 0.06, x + w * 1.08, y - h * 0.06, stroke="wood_dark", width=width)
+    s.rect(x, y, w, h, rx=width, fill="paper", stroke="ink", width=width)
+    s.line(x + w / 2, y, x + w / 2, y + h, stroke="ink", width=width)
+    s.line(x, y + h / 2, x + w, y + h / 2, stroke="ink", width=width)
+
+
+def r39_sketch():
+    """The reader's sketch in a frame on the wall, too small to read from the door."""
+    s = Svg(200, 180)
+    s.rect(6, 6, 188, 168, rx=10, fill="wood", stroke="ink", width=5)
+    s.rect(22, 22, 156, 136, rx=4, fill="cream", stroke="ink", width=3)
+    _sketched_window(s, 62, 54, 76, 84, 3)
+    return s
+
+
+def r39_sketch_view():
+    """The sketch close up: the window drawn with its four panes, a round badge in each for
+    the number the room writes on it (the order she read the signs in)."""
+    s = Svg(700, 760)
+    s.rect(10, 10, 680, 740, rx=18, fill="wood", stroke="ink", width=8)
+    s.rect(50, 50, 600, 660, rx=6, fill="cream", stroke="ink", width=5)
+    _sketched_window(s, 150, 150, 400, 480, 8)
+    for cx in (250, 450):
+        for cy in (270, 510):
+            s.circle(cx, cy, 62, fill="white", stroke="ink", width=5)
+    return s
+
+
 def build_room39(folder):
     pictures = {
+        "r39_sketch": r39_sketch(),
+        "r39_sketch_view": r39_sketch_view(),
         "r39_window": r39_window(),
         "r39_curtain": r39_curtain(),
         "r39_book": r39_book(),
@@ -763,15 +796,15 @@ def r34_slip():
 
 
 def r34_slip_view():
-    """The slip close up: the lock's two places, and under them the pins, then the buttons."""
+    """The slip close up: the door's two answer slots, and under them the pins, then the
+    buttons."""
     s = Svg(700, 860)
     s.rect(20, 30, 660, 810, rx=14, fill="paper", stroke="ink", width=6)
     s.circle(350, 34, 18, fill="coral", stroke="ink", width=4)
-    # A padlock with its two places.
-    s.path("M290 190 V150 Q290 100 350 100 Q410 100 410 150 V190", stroke="grey_dark", width=16)
-    s.rect(240, 180, 220, 150, rx=18, fill="sun", stroke="ink", width=5)
-    for x in (262, 362):
-        s.rect(x, 206, 76, 98, rx=10, fill="cream", stroke="ink", width=4)
+    # The two slots as they stand on the wall above the door, not a lock of their own.
+    for x in (252, 352):
+        s.rect(x, 180, 96, 130, rx=14, fill="cream", stroke="ink", width=5)
+        s.rect(x + 26, 286, 44, 9, rx=4, fill="caramel")
     # First place: pins; second place: buttons (the room puts a number badge by each row).
     s.line(300, 330, 300, 420, stroke="ink", width=5, extra='stroke-dasharray="12 10"')
     s.line(400, 330, 400, 620, stroke="ink", width=5, extra='stroke-dasharray="12 10"')

@@ -28,7 +28,9 @@ constexpr float kBoltLimit = 154;
 constexpr float kBandLow = -1.3f;  // world y of the band the bolt's finger must stay in
 constexpr float kBandHigh = -0.3f;
 constexpr int kDragSound = 14;
+constexpr int kRefusedSound = 3;  // the wrong-answer sound
 constexpr int kUnlockSound = 8;
+constexpr int kSetDownSound = 9;  // room 30's glass set under the tap
 constexpr rt::Color kWhite{1, 1, 1, 1};
 constexpr rt::Color kDim{0.65f, 0.65f, 0.65f, 1};
 constexpr rt::Color kGreen{0, 1, 0, 1};
@@ -135,6 +137,8 @@ void Items::slideBolt(rt::Vec3 pointer) {
 
 void Items::onPointerUp() {
     rt::Node& self = node();
+    // A quick tap lets go before any frame has held the item: it is felt all the same.
+    if (numberMove == 0) SoundManager::play(engine(), kDragSound);
     numberMove = 0;
     if (count >= 2) {
         // Room 20's `dark` is the torch's light: it goes out with the torch back on the tray.
@@ -149,6 +153,9 @@ void Items::onPointerUp() {
             self.localScale = kMagnifierSize;
         }
         const bool used = start && ball && dropOn(*ball);
+        // An item with no job of its own (level 0, a decoy such as the wrong key card) let go
+        // on a target is refused out loud, so the player hears that it was the wrong thing.
+        if (start && ball && !used && level == 0) SoundManager::play(engine(), kRefusedSound);
         self.localPosition = pos;
         // What is used stays used: a key that opened its lock, a card that went into its
         // reader is not back where it was picked up.
@@ -170,6 +177,7 @@ bool Items::dropOn(rt::Node& target) {
             return true;
         case 30:
             if (room && !room->start) {
+                SoundManager::play(engine(), kSetDownSound);
                 if (rt::Node* glass = target.child(0)) glass->setActive(true);
                 room->startlv34 = true;
             }

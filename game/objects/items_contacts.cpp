@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/menus/sound_manager.h"
 #include "game/objects/element_items.h"
 #include "game/objects/items.h"
 #include "game/room/map_level.h"
@@ -21,6 +22,9 @@ constexpr double kReturnDelay = 0.5;   // seconds before closeAni8 puts the item
 constexpr rt::Color kTransparentWhite{1, 1, 1, 0};
 // openAni8 fades child `number` + 2 of the first element after each removal: 3, 4, … in turn.
 constexpr int kMarkOffset = 2;
+constexpr int kLeafFallsSound = 7;  // the pop, once for every leaf cut
+constexpr int kMagnifierLevel = 22;
+constexpr int kMapGlassLevel = 23;
 
 bool isTarget(const std::string& tag) {
     static const std::set<std::string> targets{"calendar", "input", "output", "pail1", "pail2",
@@ -32,6 +36,8 @@ bool isTarget(const std::string& tag) {
 
 void Items::onTriggerEnter(rt::Node& other) {
     if (other.tag == "bonsai" || other.tag == "ball") {
+        // A magnifying glass only looks: it neither cuts the leaves nor pops a balloon.
+        if (level == kMagnifierLevel || level == kMapGlassLevel) return;
         ElementItems* marker = other.get<ElementItems>();
         if (!marker) {
             logRoomMistake(engine(), "Items", other.name,
@@ -63,8 +69,10 @@ rt::TimedSequence Items::openAni8() {
         co_await rt::seconds(kSlotInterval);
         room = gameManager.get();
         if (!room) co_return;
-        if (rt::Node* slot = room->level9[static_cast<size_t>(number)].get())
+        if (rt::Node* slot = room->level9[static_cast<size_t>(number)].get()) {
             engine().destroy(*slot);
+            SoundManager::play(engine(), kLeafFallsSound);
+        }
         number += 1;
         rt::Node* first = room->listElement.empty() ? nullptr : room->listElement[0].get();
         rt::Node* mark = first ? first->child(number + kMarkOffset) : nullptr;

@@ -2,8 +2,8 @@
 // capacity and whose child 3 label shows what it holds (`countpail`). Let go over the tap
 // ("input") it fills, over the drain ("output") it empties, over another jug ("pail2" … "pail4",
 // each an item of its own) it pours as much as that jug has room for, and over the goal jug
-// ("pail1") it counts only when it holds exactly 3, which the goal jug then shows along with
-// its child 4. Every jug stays within 0 … its capacity whatever the order of pours.
+// ("pail1") it counts only when it holds exactly 3, which moves into the goal jug; the goal jug
+// then shows its child 4. Every jug stays within 0 … its capacity whatever the order of pours.
 //
 // A jug's water is drawn too: its node named "Water" is filled from the bottom by what the jug
 // holds over its capacity (the goal jug's, up to its 3-litre line, once it takes its 3). A pour
@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kGoal = 3;
 constexpr int kRefusedSound = 3;  // the wrong-answer sound
+constexpr int kRevealSound = 6;   // the reveal chime
 constexpr float kShakeAngle = 8;  // degrees either way
 constexpr int kShakeSwings = 6;
 constexpr double kShakeSwing = 0.05;  // seconds per swing
@@ -89,8 +90,12 @@ void Items::pour(rt::Node& target) {
         showAmount(node(), 0, capacity());
     } else if (into == "pail1") {
         if (countpail != kGoal) return refusePour();
+        // The water moves: the pouring jug is left empty, and the way out shows with a chime.
+        countpail = 0;
+        showAmount(node(), 0, capacity());
         showAmount(target, kGoal, kGoal);
         if (rt::Node* reward = target.child(4)) reward->setActive(true);
+        SoundManager::play(engine(), kRevealSound);
     } else if (into == "pail2" || into == "pail3" || into == "pail4") {
         if (countpail < 1) return refusePour();
         Items* other = target.get<Items>();

@@ -17,8 +17,6 @@ class Level4 : public rt::Behaviour {
     int level = 0;
     /// True while the dial is turning.
     bool start = false;
-    /// Presses heard while the dial was turning; each turns it once more when the turn ends.
-    int queued = 0;
 
     /// A dial of `level` 4 starts on animation state 0; any other keeps its authored state.
     void awake() override;

@@ -52,6 +52,7 @@ void Ending::describe(rt::ClassBuilder<Ending>& c) {
         .field("reveal", &Ending::reveal)
         .field("openSeconds", &Ending::openSeconds)
         .field("revealGap", &Ending::revealGap)
+        .handler("finish", &Ending::finish)
         .check([](const Ending& e, const std::function<void(std::string)>& report) {
             if (e.keys.size() != e.labels.size())
                 report("keys needs a text key for each of the " + std::to_string(e.labels.size()) +
@@ -103,17 +104,35 @@ void Ending::update(float dt) {
     if (opened >= 1) opening = false;
 }
 
+void Ending::finish() {
+    SoundManager::play(engine(), 0);
+    if (!whole) showWhole();
+}
+
+void Ending::showWhole() {
+    whole = true;
+    opening = false;
+    opened = 1;
+    setFill(leftLeaf, 0);
+    setFill(rightLeaf, 0);
+    for (auto& node : reveal)
+        if (node) node->setActive(true);
+    SoundManager::play(engine(), 11);
+    SoundManager::play(engine(), 12);
+}
+
 rt::TimedSequence Ending::unfold() {
     SoundManager::play(engine(), 13);
     opening = true;
     co_await rt::seconds(openSeconds);
-    for (size_t i = 0; i < reveal.size(); ++i) {
-        if (reveal[i]) reveal[i]->setActive(true);
+    // Each step stands down once a tap has shown the whole scene.
+    for (size_t i = 0; i < reveal.size() && !whole; ++i) {
         // The way on comes last, with the fireworks.
         if (i + 1 == reveal.size()) {
-            SoundManager::play(engine(), 11);
-            SoundManager::play(engine(), 12);
+            showWhole();
+            co_return;
         }
+        if (reveal[i]) reveal[i]->setActive(true);
         co_await rt::seconds(revealGap);
     }
 }

@@ -9,6 +9,7 @@
 // stored hint opened) and "{skips}" (rooms skipped); again when the language changes. When it
 // comes alive the two leaves of the way out open onto the light over `openSeconds`, and the
 // `reveal` nodes appear one after another, `revealGap` seconds apart (the last is the way on).
+// A tap anywhere on the ending (its "finish" handler) shows it whole at once.
 
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class Ending : public rt::Behaviour {
     void update(float dt) override;
     bool idle() const override { return !opening; }
     void onLanguageChanged() override;
+    /// A tap on the ending: the press sound, and the whole scene at once if it is still
+    /// unfolding.
+    void finish();
 
     static void describe(rt::ClassBuilder<Ending>& c);
 
@@ -65,8 +69,11 @@ class Ending : public rt::Behaviour {
     rt::TimedSequence unfold();
     void writeRecord();
 
+    void showWhole();
+
     float opened = 0;  // 0 closed … 1 open
     bool opening = false;
+    bool whole = false;  // every reveal node is on show
 };
 
 }  // namespace game

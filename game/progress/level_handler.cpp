@@ -17,8 +17,8 @@ std::vector<nlohmann::json> LevelHandler::jsonMapList;
 
 namespace {
 
-std::string overridePath(const std::filesystem::path& dataFolder, int room) {
-    return dataFolder.string() + "/lv1_" + std::to_string(room) + ".txt";
+std::string overridePath(const std::string& dataFolder, int room) {
+    return dataFolder + "/lv1_" + std::to_string(room) + ".txt";
 }
 
 std::string builtInPath(int room) {

@@ -134,10 +134,8 @@ class MapLevel : public rt::Behaviour {
     void maplevel7();
     /// Knob "Num1" … "Num4", picture button "button1" … "button4", "Cancel" (closes the panel).
     void maplevel8();
-    /// Turns dial `job`, the answer slot `k`: one step at once (slot `k` takes the value
-    /// `table` reads from it), a second one 0.4 seconds later; then once more for each press
-    /// queued meanwhile, and idle again.
-    rt::TimedSequence showanimatorlv4(rt::Ref<rt::Node> job, int k, int (*table)(int step));
+    /// Turns dial `job`: one step at once, a second one 0.4 seconds later, then idle again.
+    rt::TimedSequence showanimatorlv4(rt::Ref<rt::Node> job);
     /// 0.3 seconds after a wrong sequence press: every button unlit, the sequence from the start.
     rt::TimedSequence showlv7();
 

@@ -6,8 +6,7 @@
 // A dial turns two steps per press: the first inside the press, the second 0.4 seconds later,
 // and the value it records is read from the first step, so a dial rests on even steps and reads
 // odd ones. Its step counter lives in the dial's Level4 and wraps to 0 after the turn that
-// reaches 12 (the animator keeps showing 12 until the next press). A press while the dial turns
-// is queued and turns it once more when the turn ends, so that every press heard counts.
+// reaches 12 (the animator keeps showing 12 until the next press).
 //
 // A control whose slot the answer model lacks (a template with more controls than its level
 // record has slots) is logged and changes nothing, so a content mistake cannot index past the
@@ -104,39 +103,28 @@ void MapLevel::pressDial(const char* who, int (*table)(int step)) {
         logRoomMistake(engine(), who, dialNode->name, "has no Level4 to hold its step");
         return;
     }
-    if (gameManager->gameOver) return;
+    if (gameManager->gameOver || dial->start) return;
     const auto k = numberAfter(dialNode->name, "", 1, kDialCount);
     if (!k || gameManager->_getNumber <= 0) return;
     if (!hasSlot(*k, who, *dialNode)) return;
-    if (dial->start) {
-        ++dial->queued;
-        return;
-    }
 
     dial->start = true;
-    startSequence(showanimatorlv4(dialNode, *k, table));
+    startSequence(showanimatorlv4(dialNode));
+    recordSlot(*k, table(dial->numberLevel4));
 }
 
-rt::TimedSequence MapLevel::showanimatorlv4(rt::Ref<rt::Node> job, int k, int (*table)(int)) {
-    for (;;) {
-        if (!job || !job->get<Level4>()) co_return;
-        Level4* dial = job->get<Level4>();
-        ++dial->numberLevel4;
-        setStep(*job, dial->numberLevel4);
-        if (gameManager) recordSlot(k, table(dial->numberLevel4));
-        co_await rt::seconds(kDialTurn);
-        if (!job || !job->get<Level4>()) co_return;
-        dial = job->get<Level4>();
-        ++dial->numberLevel4;
-        setStep(*job, dial->numberLevel4);
-        if (dial->numberLevel4 >= kDialWrap) dial->numberLevel4 = 0;
-        if (dial->queued == 0 || !gameManager || gameManager->gameOver) {
-            dial->queued = 0;
-            dial->start = false;
-            co_return;
-        }
-        --dial->queued;
-    }
+rt::TimedSequence MapLevel::showanimatorlv4(rt::Ref<rt::Node> job) {
+    if (!job || !job->get<Level4>()) co_return;
+    Level4* dial = job->get<Level4>();
+    ++dial->numberLevel4;
+    setStep(*job, dial->numberLevel4);
+    co_await rt::seconds(kDialTurn);
+    if (!job || !job->get<Level4>()) co_return;
+    dial = job->get<Level4>();
+    ++dial->numberLevel4;
+    setStep(*job, dial->numberLevel4);
+    if (dial->numberLevel4 >= kDialWrap) dial->numberLevel4 = 0;
+    dial->start = false;
 }
 
 void MapLevel::maplevel8() {

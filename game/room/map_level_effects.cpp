@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/menus/sound_manager.h"
 #include "game/play/game_manager.h"
 #include "game/progress/current_room.h"
 #include "game/room/map_level.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kFlightSpeed = 20;  // world units per second
 constexpr float kHoldToSolve = 1;   // seconds; the timer fires once it is strictly above
 constexpr rt::Color kGreen{0, 1, 0, 1};
+constexpr int kRevealSound = 6;  // what a full sweep uncovers
 
 /// A step from `from` towards `to` of at most `maxStep`, landing exactly on `to` when it is
 /// that close.
@@ -76,7 +78,10 @@ void MapLevel::update(float dt) {
             if (picture->fill >= 1) {
                 picture->fill = 1;
                 if (startlv34)
-                    if (rt::Node* revealed = lip->child(0)) revealed->setActive(true);
+                    if (rt::Node* revealed = lip->child(0)) {
+                        revealed->setActive(true);
+                        SoundManager::play(engine(), kRevealSound);
+                    }
                 start = true;
                 count = 0;
             }

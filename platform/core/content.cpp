@@ -1,6 +1,7 @@
 #include "platform/core/content.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -625,7 +626,7 @@ class PrototypeLoader : public WireContext {
     std::vector<std::unique_ptr<Node>>* roots_ = nullptr;
 };
 
-ContentStore::ContentStore(std::filesystem::path root, const Registry& registry, LogFn log)
+ContentStore::ContentStore(std::string root, const Registry& registry, LogFn log)
     : root_(std::move(root)), registry_(registry), log_(std::move(log)), texts_(root_) {}
 
 ContentStore::~ContentStore() = default;
@@ -636,28 +637,30 @@ void ContentStore::report(ContentError e) {
 }
 
 const Prototype* ContentStore::scene(const std::string& name) {
-    return load("scene:" + name, std::filesystem::path("scenes") / (name + ".json"), true);
+    return load("scene:" + name, (std::filesystem::path("scenes") / (name + ".json")).native(),
+                true);
 }
 
 const Prototype* ContentStore::templ(const std::string& path) {
-    return load("template:" + path, std::filesystem::path(path + ".json"), false);
+    return load("template:" + path, path + ".json", false);
 }
 
 std::optional<std::string> ContentStore::text(const std::string& path) const {
     for (const char* ext : {".json", ".txt", ""})
-        if (auto t = readFile(root_ / (path + ext))) return t;
+        if (auto t = readFile(std::filesystem::path(root_) / (path + ext))) return t;
     return std::nullopt;
 }
 
-const Prototype* ContentStore::load(const std::string& key, const std::filesystem::path& rel,
+const Prototype* ContentStore::load(const std::string& key, const std::string& relative,
                                     bool isScene) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+    const std::filesystem::path rel(relative);
     const std::string file = rel.generic_string();
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
         report({file, "", "template places itself (a cycle of templates)"});
         return nullptr;
     }
-    auto text = readFile(root_ / rel);
+    auto text = readFile(std::filesystem::path(root_) / rel);
     if (!text) {
         report({file, "", "file not found"});
         cache_[key] = nullptr;

@@ -11,7 +11,6 @@
 // a copy of another template. References: "#id", a path from a root ("Canvas/Panel/#2"), or
 // "@Path" for a template itself (a field holding a template to copy).
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,10 +41,11 @@ struct Prototype {
 class ContentStore {
   public:
     using LogFn = std::function<void(const std::string&)>;
-    ContentStore(std::filesystem::path root, const Registry& registry, LogFn log = {});
+    /// `root` is the content folder's path (its own string: the header needs no <filesystem>).
+    ContentStore(std::string root, const Registry& registry, LogFn log = {});
     ~ContentStore();
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::string& root() const { return root_; }
     /// The scene named `name` (content/scenes/NAME.json), or null when it is missing or broken.
     const Prototype* scene(const std::string& name);
     /// The template at `path` ("Map/Level3"), or null.
@@ -61,10 +61,11 @@ class ContentStore {
 
   private:
     friend class PrototypeLoader;
-    const Prototype* load(const std::string& key, const std::filesystem::path& file, bool scene);
+    /// Loads `file`, a path relative to the root, once per `key`.
+    const Prototype* load(const std::string& key, const std::string& file, bool scene);
     void report(ContentError e);
 
-    std::filesystem::path root_;
+    std::string root_;
     const Registry& registry_;
     LogFn log_;
     std::map<std::string, std::unique_ptr<Prototype>> cache_;  // null entry: failed to load

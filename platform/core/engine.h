@@ -28,7 +28,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,9 +59,10 @@ class Engine {
     void setPrefs(PrefStore* p) { prefs_ = p; }
     void setAudio(AudioOut* a) { audio_ = a; }
     void setPhysics(PhysicsStepper* p) { physics_ = p; }
-    /// The app's writable data folder (the store, level override files).
-    void setDataFolder(std::filesystem::path p) { dataFolder_ = std::move(p); }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// The app's writable data folder (the store, level override files), as the path's own
+    /// string: held as text so that this widely included header needs no <filesystem>.
+    void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    const std::string& dataFolder() const { return dataFolder_; }
     Services& services() const { return *services_; }
     PrefStore& prefs() const { return *prefs_; }
     AudioOut* audio() const { return audio_; }
@@ -227,7 +227,7 @@ class Engine {
     PrefStore* prefs_ = nullptr;
     AudioOut* audio_ = nullptr;
     PhysicsStepper* physics_ = nullptr;
-    std::filesystem::path dataFolder_;
+    std::string dataFolder_;
 
     std::string language_;  // empty: the device's
     std::string sceneName_;

@@ -1,5 +1,6 @@
 #include "platform/core/json_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>

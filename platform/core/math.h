@@ -1,8 +1,6 @@
 #pragma once
 // Small value types shared by the whole runtime: vectors and colours.
 
-#include <cmath>
-
 namespace rt {
 
 struct Vec2 {

@@ -3,7 +3,6 @@
 // goes away, so class-wide references and wired fields can never dangle. No reference counting:
 // the target keeps a list of the refs that watch it and clears them when it is destroyed.
 
-#include <algorithm>
 #include <vector>
 
 namespace rt {

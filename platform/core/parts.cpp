@@ -6,6 +6,10 @@
 
 namespace rt {
 
+void AnimatorHandle::setInteger(const std::string& name, int value) {
+    params[name] = value;
+}
+
 int PagedScrollView::pageCount() const {
     Node* c = content.get();
     return c ? c->childCount() : 0;

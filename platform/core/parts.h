@@ -89,7 +89,8 @@ struct AnimatorHandle {
         auto it = params.find(name);
         return it == params.end() ? 0 : it->second;
     }
-    void setInteger(const std::string& name, int value) { params[name] = value; }
+    /// Out of line: the map's insertion code is compiled once, not in every file that sets one.
+    void setInteger(const std::string& name, int value);
 };
 
 /// A sound player on a node: a clip that can loop, a mute flag, one-shot plays.

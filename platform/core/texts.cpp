@@ -1,6 +1,7 @@
 #include "platform/core/texts.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,7 +35,7 @@ bool readJson(const fs::path& file, json& out, std::string& error) {
 
 }  // namespace
 
-TextTables::TextTables(fs::path contentRoot) : root_(std::move(contentRoot)) {}
+TextTables::TextTables(std::string contentRoot) : root_(std::move(contentRoot)) {}
 
 const std::vector<std::string>& TextTables::languages() {
     if (languagesRead_) return languages_;
@@ -42,7 +43,7 @@ const std::vector<std::string>& TextTables::languages() {
     const std::string file = "texts/languages.json";
     json doc;
     std::string error;
-    if (!readJson(root_ / file, doc, error)) {
+    if (!readJson(fs::path(root_) / file, doc, error)) {
         problems_.push_back({file, error});
         return languages_;
     }
@@ -73,7 +74,7 @@ const std::string* TextTables::find(const std::string& language, const std::stri
 
 void TextTables::readTable(const std::string& language) {
     Table& table = tables_[language];
-    const fs::path folder = root_ / "texts" / language;
+    const fs::path folder = fs::path(root_) / "texts" / language;
     std::vector<fs::path> files;
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();

@@ -11,7 +11,6 @@
 // the label is placed and again when the language changes. A table is read the first time its
 // language is asked for; a missing or malformed file is reported, never fatal.
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +27,8 @@ class TextTables {
     };
     using Table = std::map<std::string, std::string>;
 
-    explicit TextTables(std::filesystem::path contentRoot);
+    /// `contentRoot` is the content folder's path (its own string).
+    explicit TextTables(std::string contentRoot);
 
     /// The languages of texts/languages.json, in order; empty when the file is missing.
     const std::vector<std::string>& languages();
@@ -42,7 +42,7 @@ class TextTables {
   private:
     void readTable(const std::string& language);
 
-    std::filesystem::path root_;
+    std::string root_;
     bool languagesRead_ = false;
     std::vector<std::string> languages_;
     std::map<std::string, Table> tables_;

@@ -1,5 +1,6 @@
 #include "platform/physics/body_desc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {

@@ -1,6 +1,7 @@
 #include "platform/store/pref_store.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 
@@ -23,8 +24,7 @@ bool fileExists(const fs::path& path) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path path, LogSink log)
-    : path_(std::move(path)), log_(std::move(log)) {
+PrefStore::PrefStore(std::string path, LogSink log) : path_(std::move(path)), log_(std::move(log)) {
     open();
 }
 
@@ -32,23 +32,23 @@ PrefStore::~PrefStore() = default;
 
 void PrefStore::open() {
     std::error_code folderError;  // a folder that cannot be made shows up as a failed open below
-    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), folderError);
+    const fs::path path(path_);
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), folderError);
     std::error_code sizeError;
     if (fileExists(path_) && fs::file_size(path_, sizeError) == 0 && !sizeError)
-        log(path_.string() + " is empty (made but never written); starting a new store in it");
+        log(path_ + " is empty (made but never written); starting a new store in it");
 
     PrefsFile::Opened opened = PrefsFile::openForWriting(path_);
     if (opened.problem == Problem::Unavailable && fileExists(path_)) {
         PrefsFile::Opened readOnly = PrefsFile::openForReading(path_);
         if (readOnly.problem == Problem::None) {
             load(readOnly.rows);
-            log("cannot write " + path_.string() + " (" + opened.reason +
+            log("cannot write " + path_ + " (" + opened.reason +
                 "); values read from it: " + std::to_string(values_.size()) + "; " + kMemoryOnly);
             return;
         }
         if (readOnly.problem == Problem::Unavailable) {
-            log("cannot open " + path_.string() + " (" + opened.reason +
-                "; read-only: " + readOnly.reason +
+            log("cannot open " + path_ + " (" + opened.reason + "; read-only: " + readOnly.reason +
                 "); left it in place for the next start, starting empty; " + kMemoryOnly);
             return;
         }
@@ -59,7 +59,7 @@ void PrefStore::open() {
         return;
     }
     if (opened.problem != Problem::None) {
-        log("cannot open or create " + path_.string() + " (" + opened.reason + "); " + kMemoryOnly);
+        log("cannot open or create " + path_ + " (" + opened.reason + "); " + kMemoryOnly);
         return;
     }
     load(opened.rows);
@@ -72,7 +72,7 @@ void PrefStore::replaceDamaged(const std::string& reason) {
     std::error_code moveError;
     const fs::path movedTo = moveAside(path_, moveError);
     if (movedTo.empty()) {
-        log(path_.string() + " is damaged (" + reason + ") and could not be moved aside (" +
+        log(path_ + " is damaged (" + reason + ") and could not be moved aside (" +
             moveError.message() + "); left it in place, " + kept + ", " + kMemoryOnly);
         return;
     }
@@ -83,12 +83,12 @@ void PrefStore::replaceDamaged(const std::string& reason) {
         error = fresh.file->writeAll(rows);
     }
     if (!error.empty()) {
-        log(path_.string() + " is damaged (" + reason + "); moved it to " + movedTo.string() +
-            ", " + kept + ", but cannot write a new store (" + error + "); " + kMemoryOnly);
+        log(path_ + " is damaged (" + reason + "); moved it to " + movedTo.string() + ", " + kept +
+            ", but cannot write a new store (" + error + "); " + kMemoryOnly);
         return;
     }
     file_ = std::move(fresh.file);
-    log(path_.string() + " is damaged (" + reason + "); moved it to " + movedTo.string() +
+    log(path_ + " is damaged (" + reason + "); moved it to " + movedTo.string() +
         " and started a new store, " + kept);
 }
 
@@ -97,8 +97,7 @@ void PrefStore::load(const std::vector<StoredPref>& rows) {
     constexpr std::int64_t highest = std::numeric_limits<int>::max();
     for (const StoredPref& row : rows) {
         if (!row.value) {
-            log("key '" + row.key + "' in " + path_.string() +
-                " does not hold an integer; ignored it");
+            log("key '" + row.key + "' in " + path_ + " does not hold an integer; ignored it");
             continue;
         }
         const std::int64_t stored = *row.value;

@@ -2,7 +2,6 @@
 // Everything the game remembers between runs: 32-bit integers under text keys, kept in an SQLite
 // file and mirrored in memory.
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +27,9 @@ class PrefStore {
     using LogSink = std::function<void(const std::string&)>;
 
     /// Opens or creates the database at `path` (creating missing parent folders); every problem
-    /// found on the way is reported through `log`.
-    PrefStore(std::filesystem::path path, LogSink log);
+    /// found on the way is reported through `log`. `path` is the file path's own string, so the
+    /// many files that include this header need no <filesystem>.
+    PrefStore(std::string path, LogSink log);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -53,7 +53,7 @@ class PrefStore {
     void load(const std::vector<StoredPref>& rows);
     void log(const std::string& line) const;
 
-    std::filesystem::path path_;
+    std::string path_;
     LogSink log_;
     std::unique_ptr<PrefsFile> file_;
     std::unordered_map<std::string, int> values_;

@@ -99,6 +99,26 @@ TEST_P(Ending, ComesOverTheWinPanelWithTheRecordAndLeadsToTheMenu) {
     EXPECT_EQ(textOf(game, "Ending/Title"), want.title) << "a second win ends the game again";
 }
 
+TEST_P(Ending, ATapWhileItUnfoldsShowsItWholeAtOnce) {
+    Game game(GetParam().language);
+    ASSERT_TRUE(game.started());
+    game.unlockUpTo(42);
+    for (const std::string& f : playScript(game.session(), solutionScript(42), Part::Whole))
+        ADD_FAILURE() << f;
+    ASSERT_EQ(game.ask("wait 1"), "ok");  // the leaves are still opening
+    EXPECT_FALSE(node(game, "Ending/home").is_object()) << "the way on is not on show yet";
+    game.ask("sounds");
+    ASSERT_EQ(game.ask("tap 0 300"), "ok") << "a tap on the view is taken";
+    EXPECT_EQ(game.ask("sounds"), "[0,11,12]") << "the press, then the fireworks";
+    EXPECT_TRUE(node(game, "Ending/home").is_object());
+    EXPECT_EQ(node(game, "Ending/LeftLeaf")["fill"], 0) << "the way out is open";
+    ASSERT_EQ(game.ask("tap 0 300"), "ok");
+    EXPECT_EQ(game.ask("sounds"), "[0]") << "once whole, a tap is only felt";
+    ASSERT_EQ(game.ask("tap 0 -630"), "ok");
+    ASSERT_EQ(game.ask("wait 0.5"), "ok");
+    EXPECT_EQ(game.ask("scene"), "Menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Ending, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.language); });
 

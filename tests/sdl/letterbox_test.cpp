@@ -1,5 +1,7 @@
 // Where the canvas lands in windows of any shape and pixel density, and back.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/sdl/letterbox.h"

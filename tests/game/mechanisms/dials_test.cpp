@@ -72,43 +72,16 @@ TEST(Dials, TurnOneStepInThePressAndTheSecond04SecondsLater) {
     EXPECT_FALSE(counter(s, "1").start);
 }
 
-// Quick taps: every press heard turns the dial, those made while it turns once the turn ends.
-TEST(Dials, PressesWhileTheDialTurnsEachTurnItOnceMoreAfterTheTurn) {
+TEST(Dials, APressWhileTheDialTurnsOnlyPlaysThePressSound) {
     RoomSession s(8);
-    s.press("2");
-    s.wait(0.1);
-    s.press("2");
-    s.press("2");
-    EXPECT_EQ(s.sounds(), (Ints{0, 0, 0}));
-    EXPECT_EQ(s.play().num[1], 1) << "the first turn only, so far";
-    s.wait(kDialTurn - 0.1);
-    EXPECT_EQ(step(s, "2"), 3) << "the second turn starts as the first ends";
-    EXPECT_EQ(s.play().num[1], 2);
-    s.wait(kDialTurn);
-    EXPECT_EQ(step(s, "2"), 5);
-    EXPECT_EQ(s.play().num[1], 3);
-    s.wait(kDialTurn);
-    EXPECT_EQ(step(s, "2"), 6);
-    EXPECT_FALSE(counter(s, "2").start) << "idle once the queue is turned";
-    s.wait(1);
-    EXPECT_EQ(step(s, "2"), 6) << "and nothing more";
-}
-
-TEST(Dials, PressesQueuedWhenTheRoomIsWonAreDropped) {
-    RoomSession s(8);
-    for (int i = 0; i < 2; ++i) {
-        s.press("1");
-        s.wait(kDialTurn);
-    }
-    s.press("2");
-    s.press("2");
-    s.press("2");  // the third turn of these wins the room (2 3 0)
-    s.press("2");
-    s.wait(3 * kDialTurn);
-    EXPECT_TRUE(s.play().gameOver);
-    EXPECT_EQ(s.play().num[1], 3);
-    EXPECT_EQ(step(s, "2"), 6) << "the press queued past the win does not turn the dial";
-    EXPECT_FALSE(counter(s, "2").start);
+    s.press("1");
+    s.wait(0.2);
+    s.press("1");
+    EXPECT_EQ(s.sounds(), (Ints{0, 0}));
+    EXPECT_EQ(s.play().num[0], 1);
+    s.wait(0.3);
+    EXPECT_EQ(step(s, "1"), 2);
+    EXPECT_EQ(counter(s, "1").numberLevel4, 2);
 }
 
 TEST(Dials, ASlotWithTarget0IsRightAgainOnlyWhenItsDialComesRoundTo0) {

@@ -47,6 +47,7 @@ TEST(Bonsai, TheFirstTouchClearsOneLeafEveryTenthOfASecondThenStopsTheShears) {
         EXPECT_FALSE(leaves[leaf]) << "leaf " << leaf + 1;
         EXPECT_EQ(pot.child(leaf + 3)->image->color, kTransparentWhite);
     }
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 7, 7, 7})) << "the drag, then a pop per leaf";
     EXPECT_FALSE(shears.animator->enabled) << "stopped with the last leaf";
     EXPECT_FALSE(shears.trigger->enabled);
     EXPECT_EQ(shears.rotation, 0);
@@ -68,6 +69,19 @@ TEST(Bonsai, ASecondTouchStartsNothingMore) {
     EXPECT_TRUE(leaves[1]) << "still one leaf per tenth";
     r.runFor(0.2);
     EXPECT_FALSE(leaves[2]);
+}
+
+TEST(Bonsai, AMagnifyingGlassOverItCutsNothing) {
+    RoomPlay r(35);
+    std::vector<rt::Ref<rt::Node>> leaves(r.room().level9.begin(), r.room().level9.end());
+    r.drag("Glass", {{0, 450 - kLift}});
+    r.runFor(0.5);
+    for (auto& leaf : leaves) EXPECT_TRUE(leaf) << "every leaf still hangs";
+    EXPECT_EQ(touches(r, "Bonsai"), 0);
+    reachBonsai(r);  // the shears still cut on their first touch
+    r.runFor(0.5);
+    EXPECT_FALSE(leaves[0]);
+    r.release();
 }
 
 /// Brings pin `pin` up to balloon k from below and lets go.

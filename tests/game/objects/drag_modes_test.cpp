@@ -61,7 +61,7 @@ TEST(SidewaysDrag, StaysWhereLetGo) {
 }
 
 // Every mode answers the finger: the drag sound on the first frame it holds the item, finger
-// still, once a press.
+// still, once a press; a quick tap that no frame held is felt as it lets go.
 class DragSound : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DragSound, PlaysOnTheFirstHeldFrameOfEachPress) {
@@ -78,6 +78,13 @@ TEST_P(DragSound, PlaysOnTheFirstHeldFrameOfEachPress) {
     r.runFor(0.2);
     r.drag(item, {{0, -800}});
     EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "again on the next press";
+}
+
+TEST_P(DragSound, PlaysOnAQuickTapThatNoFrameHeld) {
+    RoomPlay r(22);
+    r.pointerDownOn(GetParam());
+    r.release();
+    EXPECT_EQ(r.sounds(), std::vector<int>{14});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DragSound, ::testing::Values("Sledge", "Slider", "Spare"),
@@ -181,17 +188,21 @@ TEST(Drop, TheKeyOpensTheLockWhichThenOpensTheRoom) {
 
 TEST(Drop, TheGlassUnderTheTapShowsTheWaterAndMarksTheSweep) {
     RoomPlay r(38);
+    r.sounds();
     r.drag("Glass", {under(r, "Tap")});
     EXPECT_TRUE(r.anyNode("Water").activeSelf());
     EXPECT_TRUE(r.room().startlv34);
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 9})) << "the drag, then the glass set down";
 }
 
 TEST(Drop, TheGlassDoesNothingOnceTheLipSweepHasFilled) {
     RoomPlay r(38);
     r.room().start = true;  // as after a sweep that filled the lip
+    r.sounds();
     r.drag("Glass", {under(r, "Tap")});
     EXPECT_FALSE(r.anyNode("Water").activeSelf());
     EXPECT_FALSE(r.room().startlv34);
+    EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "only the drag";
 }
 
 TEST(Drop, TheBatteryWakesTheKeypadSlots) {
@@ -200,6 +211,18 @@ TEST(Drop, TheBatteryWakesTheKeypadSlots) {
     r.drag("Battery", {under(r, "Socket")});
     EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "only a key's lock sounds as it opens";
     for (auto& slot : r.room().level9) EXPECT_TRUE(slot->activeSelf());
+}
+
+TEST(Drop, AnItemWithNoUseIsRefusedWhereItIsLetGo) {
+    RoomPlay r(38);
+    r.sounds();
+    r.drag("FlatBattery", {under(r, "Socket")});
+    EXPECT_EQ(r.sounds(), (std::vector<int>{14, 3})) << "the drag, then the refusal";
+    for (auto& slot : r.room().level9) EXPECT_FALSE(slot->activeSelf());
+    rt::Node& flat = r.node("FlatBattery");
+    EXPECT_EQ(flat.localPosition, (rt::Vec3{200, -500, 0})) << "back where it was picked up";
+    r.drag("FlatBattery", {{0, -800}});
+    EXPECT_EQ(r.sounds(), std::vector<int>{14}) << "let go over nothing: no refusal";
 }
 
 TEST(Drop, ADropOnATargetItHasLeftDoesNothing) {

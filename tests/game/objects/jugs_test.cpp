@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,10 +127,14 @@ TEST(GoalJug, TakesExactlyThreeAndShowsTheWayOut) {
     EXPECT_EQ(shows(r, "pail1"), "0") << "4 is not the goal";
     EXPECT_FALSE(goal.child(4)->activeSelf());
 
+    r.sounds();
     act(r, P::ThreeToGoal);
+    const std::vector<int> heard = r.sounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 6), heard.end()) << "the reveal chime";
     EXPECT_EQ(shows(r, "pail1"), "3");
     EXPECT_TRUE(goal.child(4)->activeSelf());
-    EXPECT_EQ(holds(r, "pail3"), 3) << "the pouring jug keeps its 3";
+    EXPECT_EQ(holds(r, "pail3"), 0) << "the 3 litres moved into the goal jug";
+    EXPECT_EQ(shows(r, "pail3"), "0");
     EXPECT_TRUE(r.press("open"));
     EXPECT_TRUE(r.gm().gameOver);
 }

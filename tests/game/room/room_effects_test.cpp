@@ -53,9 +53,11 @@ TEST(RoomEffects, AFullSweepRevealsLipsChildOnlyWhenStartlv34IsSet) {
         RoomSession s(14);
         s.room().startlv34 = startlv34;
         s.room().count = 3;
+        s.sounds();
         s.wait(1.1);
         ASSERT_EQ(s.room().count, 0);
         EXPECT_EQ(s.engine().find("LipReveal") != nullptr, startlv34) << startlv34;
+        EXPECT_EQ(s.sounds(), startlv34 ? std::vector<int>{6} : std::vector<int>{}) << startlv34;
     }
 }
 
