@@ -13,6 +13,8 @@ from bg_pieces import FLOOR_Y
 import sprites_rooms_1_6
 from svgkit import Svg, star_points
 
+TOP_BAR_BOTTOM = 176  # picture y where the top bar ends
+
 # ---- shape marks ------------------------------------------------------------------------------
 
 SHAPES = ("circle", "triangle", "square", "star", "diamond", "hexagon")
@@ -87,6 +89,18 @@ def rusty_catch():
     return facing_right(s)
 
 
+def strain_marks():
+    """Jolt lines around the catch (110 x 150 in the middle of the box): drawn while a finger
+    tugs at the stuck bolt, so the player sees where it is held."""
+    s = Svg(240, 240)
+    for x0, y0, x1, y1 in ((38, 60, 20, 44), (30, 120, 8, 120), (38, 180, 20, 196),
+                           (202, 60, 220, 44), (210, 120, 232, 120), (202, 180, 220, 196),
+                           (100, 32, 92, 10), (140, 32, 148, 10), (100, 208, 92, 230), (140, 208, 148, 230)):
+        s.line(x0, y0, x1, y1, stroke="ink", width=11)
+        s.line(x0, y0, x1, y1, stroke="coral_deep", width=5)
+    return s
+
+
 def oil_can():
     """A small oil can lying ready on the tray: round body, thumb pump, long thin spout, a drop
     at its tip."""
@@ -99,6 +113,30 @@ def oil_can():
     s.rect(60, 46, 36, 26, rx=8, fill="grey", stroke="ink", width=5)
     s.rect(68, 30, 20, 20, rx=6, fill="teal_dark", stroke="ink", width=4)
     s.rect(20, 134, 118, 12, rx=6, fill="teal_dark", stroke="ink", width=4)
+    return s
+
+
+# ---- room 6 -----------------------------------------------------------------------------------
+
+
+def one_drawer_chest(opened):
+    """The low chest of room 6: one deep drawer, so that the whole front reads as the one thing
+    a tap opens. Opened, the drawer is pulled towards us and its dark inside shows above it."""
+    s = Svg(340, 340)
+    s.rect(40, 300, 18, 34, fill="wood_dark", stroke="ink", width=4)
+    s.rect(282, 300, 18, 34, fill="wood_dark", stroke="ink", width=4)
+    s.rect(20, 90, 300, 216, rx=10, fill="wood", stroke="ink", width=5)
+    s.rect(6, 70, 328, 30, rx=8, fill="wood_dark", stroke="ink", width=5)
+    if not opened:
+        s.rect(46, 122, 248, 160, rx=10, fill="caramel", stroke="ink", width=4)
+        s.rect(64, 140, 212, 124, rx=6, stroke="wood_dark", width=3)
+        s.rect(130, 190, 80, 22, rx=11, fill="sun", stroke="ink", width=4)
+    else:
+        s.rect(46, 122, 248, 160, rx=8, fill="ink", opacity=0.85)
+        s.poly([34, 170, 306, 170, 318, 206, 22, 206], fill="wood_dark", stroke="ink", width=4)
+        s.rect(22, 202, 296, 96, rx=10, fill="caramel", stroke="ink", width=5)
+        s.rect(40, 218, 260, 64, rx=6, stroke="wood_dark", width=3)
+        s.rect(130, 240, 80, 22, rx=11, fill="sun", stroke="ink", width=4)
     return s
 
 
@@ -124,7 +162,7 @@ def bee(s, x, y, k=1.0):
 
 def bee_flight():
     """The painting's overlay: the bee where it set off, and its dotted trail from shape to shape
-    with an arrowhead on each leg, so the order of its visits reads without colour or words."""
+    with a chevron on each leg, so the order of its visits reads without colour or words."""
     s = Svg(460, 340)
 
     def svg_point(x, y):
@@ -139,11 +177,15 @@ def bee_flight():
         for i in range(steps + 1):
             d = start + i * (length - start - SHAPE_GAP) / max(steps, 1)
             s.circle(x0 + ux * d, y0 + uy * d, 4.5, fill="ink")
-        # The arrowhead halfway along the leg, pointing the way the bee flew.
+        # An open chevron halfway along the leg, pointing the way the bee flew: a filled
+        # triangle would read as one more of the shapes, and a squat one points nowhere.
         mx, my = x0 + ux * length / 2, y0 + uy * length / 2
         px, py = -uy, ux
-        s.poly([mx + ux * 14, my + uy * 14, mx - ux * 10 + px * 12, my - uy * 10 + py * 12,
-                mx - ux * 10 - px * 12, my - uy * 10 - py * 12], fill="coral_dark", stroke="ink", width=3)
+        chevron = "M%.1f %.1f L%.1f %.1f L%.1f %.1f" % (
+            mx - ux * 8 + px * 13, my - uy * 8 + py * 13, mx + ux * 10, my + uy * 10,
+            mx - ux * 8 - px * 13, my - uy * 8 - py * 13)
+        s.path(chevron, stroke="ink", width=11, extra='stroke-linecap="round" stroke-linejoin="round"')
+        s.path(chevron, stroke="coral_dark", width=5, extra='stroke-linecap="round" stroke-linejoin="round"')
     bx, by = svg_point(*BEE_FLIGHT[0])
     bee(s, bx, by)
     return s
@@ -399,7 +441,7 @@ def workshop_clocks(r):  # 8: clock faces (gears, never clocks)
 
 
 def attic_lights(r):  # 9: the nine lights and their clockwork
-    p.beams(r)
+    p.beams(r, top=TOP_BAR_BOTTOM)  # the top bar lets the wall show through: no beams under it
     p.floor_planks(r, step=90)
     p.trunk(r, 20)
     p.crate(r, 880, 180)
@@ -432,6 +474,9 @@ def build(folder):
     names.append(rusty_catch().save(folder, "r5_catch_rusty"))
     names.append(oiled_catch().save(folder, "r5_catch_oiled"))
     names.append(oil_can().save(folder, "r5_oil_can"))
+    names.append(strain_marks().save(folder, "r5_strain"))
+    names.append(one_drawer_chest(False).save(folder, "r6_chest"))
+    names.append(one_drawer_chest(True).save(folder, "r6_chest_open"))
     names.append(bee_flight().save(folder, "r7_bee_flight"))
     names.append(bee_alone().save(folder, "r7_bee"))
     names.append(eight_stop_face().save(folder, "r8_clock_face"))

@@ -369,10 +369,11 @@ def gear(r, x, y, rad, colour):
     r.circle(x, y, rad * 0.3, r.wall)
 
 
-def beams(r):
+def beams(r, top=0):
+    """The roof beams, a V from the top corners; `top` lowers them, to start under the top bar."""
     c = r.shade("wood", 0.05)
-    r.path("M0 0h120l420 380l420 -380h120l-540 480z", c)
-    r.rect(0, 0, W, 40, c)
+    r.path("M0 %dh120l420 380l420 -380h120l-540 480z" % top, c)
+    r.rect(0, top, W, 40, c)
 
 
 def desk(r, x, w=360):

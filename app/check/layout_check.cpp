@@ -31,8 +31,9 @@ struct Control {
     bool zoned;             // held to the zones of its file
 };
 
-/// Canvas placement of prototype nodes: scale 0 (a closed panel) counts as 1, and the pages of a
-/// paged view all lie over the view, as each is when it is turned to.
+/// Canvas placement of prototype nodes: scale 0 (a closed panel) counts as 1, a negative scale
+/// mirrors the children to the other side as the game draws them, and the pages of a paged view
+/// all lie over the view, as each is when it is turned to.
 struct Placement {
     rt::Vec2 centre;
     rt::Vec2 scale;
@@ -41,7 +42,7 @@ struct Placement {
 Placement place(const rt::Node& n) {
     if (!n.parent()) return {{n.localPosition.x, n.localPosition.y}, {1, 1}};
     Placement p = place(*n.parent());
-    auto openScale = [](float s) { return s == 0 ? 1.0f : std::abs(s); };
+    auto openScale = [](float s) { return s == 0 ? 1.0f : s; };
     float x = n.localPosition.x;
     for (const rt::Node* up = n.parent(); up; up = up->parent())
         if (up->pages && up->pages->content.get() == n.parent() && up->pages->pageWidth > 0) {

@@ -1,7 +1,8 @@
 // The layout rules on a small fixture folder (tests/fixtures/app/layout): a room, a scene and an
-// ad card, each breaking one rule per node, and the nodes that the rules leave alone: the
-// chrome's own controls, a control under a hidden node, a control under a cover that takes the
-// tap, a scene's top bar, digits on a label.
+// ad card, each breaking one rule per node (one of them placed through a mirrored parent, as the
+// game places it), and the nodes that the rules leave alone: the chrome's own controls, a
+// control under a hidden node, a control under a cover that takes the tap, a scene's top bar,
+// digits on a label.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ TEST(LayoutCheck, ReportsEachBrokenRuleWithItsFileNodeAndMeasure) {
         "670)",
         "Map/Level3.json: node Level3/Edge: control reaches outside the canvas (430, 230) … (570, "
         "370)",
+        "Map/Level3.json: node Level3/Mirror/Knob: control reaches outside the canvas (-570, 230) "
+        "… (-430, 370)",
         "Map/Level3.json: node Level3/Left: control is 100 from Level3/Right (centre to centre), "
         "closer than 132",
         "scenes/Menu.json: node Canvas/Play/Caption: no vi text for key \"menu.play\"",

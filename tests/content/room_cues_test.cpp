@@ -162,6 +162,47 @@ INSTANTIATE_TEST_SUITE_P(RoomCues, UsedItems,
                                                     "BasketOpen/Key"}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
+// A held tool rides 384 canvas units above the finger. In the rooms that teach dragging, a
+// player who puts the finger itself on the target (the tool far above it) is not refused.
+struct FingerDrop {
+    int room;
+    const char* drag;  // the finger let go on the target's centre
+    const char* target;
+    const char* opened;  // the target's picture once the tool worked
+};
+
+class FingerOnTarget : public ::testing::TestWithParam<FingerDrop> {};
+
+TEST_P(FingerOnTarget, TheToolStillWorks) {
+    const FingerDrop c = GetParam();
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(c.room));
+    ASSERT_EQ(game.ask(c.drag), "ok");
+    EXPECT_EQ(nlohmann::json::parse(game.ask(std::string("node ") + c.target))["sprite"], c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomCues, FingerOnTarget,
+    ::testing::Values(FingerDrop{1, "drag Key 205 -205 0.8", "open", "objects/r1_lock_open_key"},
+                      FingerDrop{5, "drag OilCan -330 -150 0.8", "Catch", "objects/r5_catch_oiled"},
+                      FingerDrop{9, "drag Crank 392 380 0.8", "Winder", "objects/r9_winder_on"}),
+    [](const auto& info) { return "Room" + std::to_string(info.param.room); });
+
+// Room 5: a tug at the bolt before the catch is oiled shows strain marks round the rusty catch,
+// so the player sees where it is held; the oil takes them away with the rust.
+TEST(RoomCues, RoomFivesStuckBoltShowsWhereItIsHeld) {
+    Game game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.enterRoom(5));
+    const auto alpha = [&] { return nlohmann::json::parse(game.ask("node Strain"))["color"][3]; };
+    EXPECT_EQ(alpha(), 0.0) << "no marks before a tug";
+    ASSERT_EQ(game.ask("drag Bolt 280 -150 0.8"), "ok");
+    EXPECT_EQ(alpha(), 1.0) << "the marks stay after the tug";
+    ASSERT_EQ(game.ask("drag OilCan -330 -534 0.8"), "ok");
+    EXPECT_EQ(game.ask("count Strain"), "0") << "oiled, the catch holds nothing";
+}
+
 TEST(RoomCues, RoomThirtyEightsReaderShowsTheCardOnceItIsIn) {
     Game game;
     ASSERT_TRUE(game.started());

@@ -29,11 +29,13 @@ class RoomOneByTaps : public ::testing::Test {
     Game game;
 };
 
-TEST_F(RoomOneByTaps, TheTrayHidesTheKeypadAndTakesItsTaps) {
+TEST_F(RoomOneByTaps, TheTrayHidesTheKeypadAndAnswersItsTapsWithThePressSound) {
     EXPECT_EQ(game.ask("count Answer"), "10") << "the Play scene's keys are there, under the tray";
-    for (const char* where : {"tap -425 -548", "tap 85 -712", "tap 425 -548"})
-        EXPECT_FALSE(taken(game.ask(where))) << where << " must land on the tray, not on a key";
-    EXPECT_EQ(game.ask("sounds"), "[]") << "no key was pressed";
+    for (const char* where : {"tap -425 -548", "tap 85 -712", "tap 425 -548", "tap 0 -630"}) {
+        EXPECT_TRUE(taken(game.ask(where))) << where << " lands on the tray";
+        EXPECT_EQ(game.ask("sounds"), "[0]") << where << " is felt, as the scenery is";
+    }
+    EXPECT_EQ(doorState(), 0) << "and reaches nothing else";
 }
 
 TEST_F(RoomOneByTaps, ATapOnTheDoorReachesTheLeafThroughItsFrame) {
