@@ -470,22 +470,25 @@ BACKGROUNDS = {
 
 def build(folder):
     names = [shape_mark(k).save(folder, "shape_" + k) for k in SHAPES]
-    names.append(lock_open_with_key().save(folder, "r1_lock_open_key"))
-    names.append(rusty_catch().save(folder, "r5_catch_rusty"))
-    names.append(oiled_catch().save(folder, "r5_catch_oiled"))
-    names.append(oil_can().save(folder, "r5_oil_can"))
-    names.append(strain_marks().save(folder, "r5_strain"))
-    names.append(one_drawer_chest(False).save(folder, "r6_chest"))
-    names.append(one_drawer_chest(True).save(folder, "r6_chest_open"))
-    names.append(bee_flight().save(folder, "r7_bee_flight"))
-    names.append(bee_alone().save(folder, "r7_bee"))
-    names.append(eight_stop_face().save(folder, "r8_clock_face"))
-    names.append(ledger().save(folder, "r8_ledger"))
-    names.append(open_ledger().save(folder, "r8_open_ledger"))
-    names.append(crank().save(folder, "r9_crank"))
-    names.append(winder(False).save(folder, "r9_winder"))
-    names.append(winder(True).save(folder, "r9_winder_on"))
-    names.append(rule_plate().save(folder, "r9_rule_plate"))
+    pictures = [
+        (lock_open_with_key(), "r1_lock_open_key"),
+        (rusty_catch(), "r5_catch_rusty"),
+        (oiled_catch(), "r5_catch_oiled"),
+        (oil_can(), "r5_oil_can"),
+        (strain_marks(), "r5_strain"),
+        (one_drawer_chest(False), "r6_chest"),
+        (one_drawer_chest(True), "r6_chest_open"),
+        (bee_flight(), "r7_bee_flight"),
+        (bee_alone(), "r7_bee"),
+        (eight_stop_face(), "r8_clock_face"),
+        (ledger(), "r8_ledger"),
+        (open_ledger(), "r8_open_ledger"),
+        (crank(), "r9_crank"),
+        (winder(False), "r9_winder"),
+        (winder(True), "r9_winder_on"),
+        (rule_plate(), "r9_rule_plate"),
+    ]
+    names += [picture.save(folder, name) for picture, name in pictures]
     for kind in ("stripes", "dots", "zigzag"):
         names.append(flower_pot(kind, False).save(folder, "r10_pot_" + kind))
         names.append(flower_pot(kind, True).save(folder, "r10_pot_%s_note" % kind))
