@@ -22,4 +22,9 @@ rt::TimedSequence shakeRefused(rt::Ref<rt::Node> node) {
     }
 }
 
+std::string switchOutOfRange(const std::string& key, int stored) {
+    return "stored \"" + key + "\" is " + std::to_string(stored) +
+           ", neither on (0) nor muted (1): the switch is left as it is";
+}
+
 }  // namespace game

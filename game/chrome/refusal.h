@@ -1,7 +1,9 @@
 #pragma once
-// A press the game turns down (a locked room, a rating without a star, a video that is not
-// ready) is shown on the control itself: it shakes sideways for a moment and settles where it
+// A press the game turns down (a video that is not ready, a switch whose stored value is out of
+// its range) is shown on the control itself: it shakes sideways for a moment and settles where it
 // stood, so the player sees that the press was taken and refused.
+
+#include <string>
 
 #include "platform/core/observer.h"
 #include "platform/core/sequence.h"
@@ -16,5 +18,9 @@ namespace game {
 /// the node by a fixed amount and the steps add up to nothing, so two shakes that overlap still
 /// leave it in its place; a node gone meanwhile ends the shake.
 rt::TimedSequence shakeRefused(rt::Ref<rt::Node> node);
+
+/// The log line of a sound or music switch pressed while its stored value (under `key`) is
+/// neither on nor muted: the switch is left as it is.
+std::string switchOutOfRange(const std::string& key, int stored);
 
 }  // namespace game

@@ -71,8 +71,7 @@ void Menu::btnMenu() {
 
 void Menu::flipSwitch(int& count, const std::string& key, void (Menu::*apply)()) {
     if (count != 0 && count != 1) {  // a value from outside the game: the switch rests
-        log("stored \"" + key + "\" is " + std::to_string(count) +
-            ", neither on (0) nor muted (1): the switch is left as it is");
+        log(switchOutOfRange(key, count));
         startSequence(shakeRefused(engine().pressedLast()));
         return;
     }

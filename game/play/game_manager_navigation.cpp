@@ -92,8 +92,7 @@ void GameManager::btnManager() {
 
 void GameManager::flipSwitch(int& count, const std::string& key, void (GameManager::*apply)()) {
     if (count != 0 && count != 1) {  // a value from outside the game: the switch rests
-        log("stored \"" + key + "\" is " + std::to_string(count) +
-            ", neither on (0) nor muted (1): the switch is left as it is");
+        log(switchOutOfRange(key, count));
         startSequence(shakeRefused(engine().pressedLast()));
         return;
     }
